@@ -1,0 +1,43 @@
+# The two commands of the README: `make run` and `make test`. Both install
+# what is missing (Debian packages), configure and build first.
+BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test test-release test-sanitize bench fuzz install clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@test -f $(BUILD_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+run: build
+	$(BUILD_DIR)/src/app/vorantis
+
+test: test-release test-sanitize
+
+test-release: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# The core and command-line tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@test -f $(ASAN_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORANTIS_SANITIZE=ON \
+	    -DVORANTIS_BUILD_APP=OFF $(CMAKE_FLAGS)
+	cmake --build $(ASAN_DIR)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_DIR) --output-on-failure
+
+install: build
+	cmake --install $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -1,0 +1,71 @@
+#include "FileReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vorantis {
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool Fail(std::string& reason) {
+  reason = std::strerror(errno);
+  return false;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& Path, std::string& Bytes, std::string& Reason) {
+  Bytes.clear();
+  FileDescriptor file(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) return Fail(Reason);
+
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return Fail(Reason);
+  if (S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    return Fail(Reason);
+  }
+  // Sized once for a regular file; grows block by block for pipes and for a
+  // file that grows while it is read.
+  std::size_t expected = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+  Bytes.resize(expected + kBlockSize);
+  std::size_t filled = 0;
+  for (;;) {
+    if (Bytes.size() - filled < kBlockSize) Bytes.resize(Bytes.size() + Bytes.size() / 2 + kBlockSize);
+    const ssize_t got = ::read(file.get(), Bytes.data() + filled, Bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Bytes.clear();
+      return Fail(Reason);
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  Bytes.resize(filled);
+  return true;
+}
+
+std::string CannotReadMessage(const std::string& Name, const std::string& Reason) {
+  return "Cannot read \"" + Name + "\": " + Reason;
+}
+
+}  // namespace vorantis

@@ -1,0 +1,74 @@
+// The six hand searches over the call-sign index.
+//
+// Each returns the lines it writes to the results list, in order: full calls
+// and, for the grouped searches, the separator "------" after each group.
+// The royal-flush search also returns its trace lines. The pair and
+// royal-flush searches drive a progress display (one step per entry, a look
+// at Cancel on every 11th) and, when cancelled, return what they had written.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CallIndex.h"
+#include "Progress.h"
+
+namespace vorantis {
+
+inline constexpr std::string_view kGroupSeparator = "------";
+inline constexpr std::string_view LeadLetters = "AKNW";
+
+struct SearchOutput {
+  std::vector<std::string> Lines;
+  std::vector<std::string> Trace;
+  bool Cancelled = false;
+};
+
+// Calls that differ only in their area digit: same prefix letters, same
+// suffix. InputCount (the length of the input list) is the progress total.
+SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress);
+// Suffixes AAA, BBB, ..., ZZZ.
+SearchOutput FindThreeOfAKind(const TCallIndex& Index);
+// Suffixes ABC, BCD, ..., XYZ.
+SearchOutput FindStraights(const TCallIndex& Index);
+// For each two-letter pattern AA to ZZ, the calls whose suffix holds it, when
+// there are more than two.
+SearchOutput FindFlushes(const TCallIndex& Index);
+// Four-character calls with one digit and one lead letter (A, K, N, W) whose
+// second letters lie close together in the alphabet.
+SearchOutput FindStraightFlushes(const TCallIndex& Index);
+// Calls with a three-letter suffix followed by the calls with the same first
+// two suffix letters and first digit whose third letter is one to four
+// letters further on. Trace lines note every suffix beginning with "CA".
+SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
+                              ProgressSink& Progress);
+
+// The first digit of S, or NUL when it has none.
+char FirstDigit(std::string_view S);
+
+enum class HandSearch { Pairs, ThreeOfAKind, Straights, Flushes, StraightFlushes, RoyalFlushes };
+
+struct HandSearchInfo {
+  HandSearch Id;
+  std::string_view Name;     // as the command line names it
+  std::string_view Caption;  // shown above the results
+};
+
+inline constexpr std::array<HandSearchInfo, 6> kHandSearches{{
+    {HandSearch::Pairs, "pairs", "Results for Pairs"},
+    {HandSearch::ThreeOfAKind, "three-of-a-kind", "Results for 3 of a Kind"},
+    {HandSearch::Straights, "straights", "Results for Straight"},
+    {HandSearch::Flushes, "flushes", "Results for Flushes"},
+    {HandSearch::StraightFlushes, "straight-flushes", "Results for Straight Flushes"},
+    {HandSearch::RoyalFlushes, "royal-flushes", "Results for Royal Flushes"},
+}};
+
+const HandSearchInfo& InfoOf(HandSearch Search);
+
+SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+                           ProgressSink& Progress);
+
+}  // namespace vorantis

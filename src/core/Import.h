@@ -1,0 +1,62 @@
+// The import of an ADIF log: the distinct base calls worked on one band in
+// single sideband, in the order of their first contact, and their index.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CallIndex.h"
+#include "Progress.h"
+
+namespace vorantis {
+
+// The bands an operator can choose, in the order they are offered. "75M"
+// keeps the contacts logged as 80M: ADIF has no 75 m band of its own.
+inline constexpr std::array<std::string_view, 3> kBandChoices{"40M", "75M", "160M"};
+
+// The band code kept for choice Index of kBandChoices; 0 for no choice (-1).
+std::uint8_t BandChoiceCode(int Index);
+// The choice whose text equals Text in any letter case, or -1.
+int FindBandChoice(std::string_view Text);
+
+struct ImportStats {
+  std::size_t Records = 0;
+  std::size_t InvalidCall = 0;
+  std::size_t InvalidBand = 0;
+  std::size_t InvalidMode = 0;
+  std::size_t OtherBandOrMode = 0;
+  std::size_t Kept = 0;
+  std::size_t DistinctCalls = 0;
+};
+std::string FormatImportStats(const ImportStats& Stats);
+
+enum class ImportStatus { Done, Cancelled, Unreadable };
+
+struct ImportResult {
+  ImportStatus Status = ImportStatus::Done;
+  std::string ErrorReason;  // for Unreadable: the system's reason
+  std::vector<std::string> InputList;
+  TCallIndex Index;
+  ImportStats Stats;
+};
+
+// Imports the bytes of a log. FileName (without its folder) goes into the
+// progress captions. Cancel, at any step of either phase, leaves the input
+// list and the index empty.
+ImportResult ImportAdifBytes(std::string Bytes, std::uint8_t BandCode, std::string_view FileName,
+                             ProgressSink& Progress);
+
+// Reads the file at Path and imports it, naming it in the progress captions
+// without its folder. A file that cannot be read gives Unreadable with empty
+// lists (see CannotReadMessage for the text to show).
+ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
+                            ProgressSink& Progress);
+
+// The last component of Path: what the captions call the file.
+std::string FileNameOf(const std::string& Path);
+
+}  // namespace vorantis

@@ -1,0 +1,65 @@
+// What a long operation (the import, the pair and royal-flush searches) tells
+// whoever shows its progress, and the one question it asks back: was Cancel
+// pressed? The operation never knows about windows or terminals.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vorantis {
+
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  // Begins a phase of Total steps; clears any earlier cancel request.
+  virtual void Start(const std::string& Caption, std::size_t Total, bool Cancellable) = 0;
+  // One step done.
+  virtual void StepIt() = 0;
+  // Whether the operator asked to stop.
+  virtual bool Cancelled() = 0;
+  // The searches let the user interface catch up now and then (every 11th
+  // pass) before asking Cancelled; a sink without a user interface ignores it.
+  virtual void ProcessMessages() {}
+};
+
+// A sink that shows nothing and is never cancelled.
+class NullProgress : public ProgressSink {
+ public:
+  void Start(const std::string&, std::size_t, bool) override {}
+  void StepIt() override {}
+  bool Cancelled() override { return false; }
+};
+
+// The counting rule shared by every visible progress display: the display is
+// refreshed (and the user interface let run) once every FStepSize + 1 steps,
+// where FStepSize is the total divided by 100. Subclasses draw.
+class TProgressCounter : public ProgressSink {
+ public:
+  void Start(const std::string& Caption, std::size_t Total, bool Cancellable) override;
+  void StepIt() override;
+  bool Cancelled() override { return FCancelled; }
+  // What the Cancel button does: the operation sees it at its next question.
+  void CancelBtnClick() { FCancelled = true; }
+
+  std::size_t Position() const { return FPosition; }
+  std::size_t Total() const { return FTotal; }
+  std::size_t StepSize() const { return FStepSize; }
+  bool Cancellable() const { return FCancellable; }
+
+ protected:
+  // Called by Start after the fields are reset.
+  virtual void OnStart(const std::string& Caption) = 0;
+  // Called when the display is due: show FPosition, then let events run.
+  virtual void OnRedraw() = 0;
+
+ private:
+  bool FCancelled = false;
+  std::size_t FPosition = 0;
+  std::size_t FStepCount = 0;
+  std::size_t FTotal = 0;
+  std::size_t FStepSize = 0;
+  bool FCancellable = false;
+};
+
+}  // namespace vorantis
