@@ -1,0 +1,49 @@
+#include "Progress.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vorantis {
+namespace {
+
+class CountingDisplay : public TProgressCounter {
+ public:
+  std::vector<std::size_t> Redraws;
+  std::vector<std::string> Captions;
+
+ protected:
+  void OnStart(const std::string& Caption) override { Captions.push_back(Caption); }
+  void OnRedraw() override { Redraws.push_back(Position()); }
+};
+
+std::vector<std::size_t> RedrawsAfter(std::size_t total, std::size_t steps) {
+  CountingDisplay display;
+  display.Start("x", total, true);
+  for (std::size_t i = 0; i < steps; ++i) display.StepIt();
+  return display.Redraws;
+}
+
+TEST(TProgressCounter, RedrawsEveryStepSizePlusOneSteps) {
+  EXPECT_EQ(RedrawsAfter(0, 3), (std::vector<std::size_t>{1, 2, 3}));
+  EXPECT_EQ(RedrawsAfter(99, 3), (std::vector<std::size_t>{1, 2, 3}));
+  EXPECT_EQ(RedrawsAfter(150, 6), (std::vector<std::size_t>{2, 4, 6}));
+  EXPECT_EQ(RedrawsAfter(250, 10), (std::vector<std::size_t>{3, 6, 9}));
+}
+
+TEST(TProgressCounter, StartResetsCountAndCancel) {
+  CountingDisplay display;
+  display.Start("Analyzing", 250, true);
+  EXPECT_EQ(display.StepSize(), 2u);
+  display.StepIt();
+  display.CancelBtnClick();
+  EXPECT_TRUE(display.Cancelled());
+  display.Start("Importing", 5, false);
+  EXPECT_FALSE(display.Cancelled());
+  EXPECT_FALSE(display.Cancellable());
+  EXPECT_EQ(display.Position(), 0u);
+  EXPECT_EQ(display.Captions, (std::vector<std::string>{"Analyzing", "Importing"}));
+}
+
+}  // namespace
+}  // namespace vorantis

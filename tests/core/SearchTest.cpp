@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "CallIndex.h"
+#include "HandSearch.h"
+#include "RecordingProgress.h"
+
+namespace vorantis {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::RecordingProgress;
+
+TCallIndex IndexOf(const Lines& calls) {
+  TCallIndex index;
+  BuildCallIndex(calls, index);
+  return index;
+}
+
+Lines SearchLines(HandSearch search, const Lines& calls) {
+  NullProgress progress;
+  return RunHandSearch(search, IndexOf(calls), calls.size(), progress).Lines;
+}
+
+struct SearchCase {
+  HandSearch search;
+  Lines calls;
+  Lines expected;
+};
+
+class HandSearchTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(HandSearchTest, WritesTheExpectedLines) {
+  const SearchCase& c = GetParam();
+  EXPECT_EQ(SearchLines(c.search, c.calls), c.expected) << InfoOf(c.search).Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, HandSearchTest,
+    ::testing::Values(
+        SearchCase{HandSearch::Pairs, {}, {}},
+        SearchCase{HandSearch::Pairs, {"Q7XY", "Q7XZ", "R7XY", "QA7XY"}, {}},
+        SearchCase{HandSearch::Pairs, {"Q5XY", "Q7XY", "Q9XY"}, {"Q7XY", "Q5XY", "Q9XY", "------"}},
+        SearchCase{HandSearch::Pairs, {"Q7XY", "Q7XY2", "Q5XY"}, {"Q5XY", "Q7XY", "------"}},
+        SearchCase{HandSearch::Pairs,
+                   {"Q5XY", "Q7XY", "R1AB", "R2AB"},
+                   {"Q7XY", "Q5XY", "------", "R2AB", "R1AB", "------"}},
+        // Empty suffixes pair like any other: the full calls are the prefixes.
+        SearchCase{HandSearch::Pairs, {"Q7/", "Q5-"}, {"Q5", "Q7", "------"}},
+        // A family whose later member comes after another family's group.
+        SearchCase{HandSearch::Pairs,
+                   {"Q5XY", "R1AB", "Q7XY", "R2AB", "Q5XY2"},
+                   {"Q7XY", "Q5XY", "------", "R2AB", "R1AB", "------"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeLetterHands, HandSearchTest,
+    ::testing::Values(
+        SearchCase{HandSearch::ThreeOfAKind, {"Q8BBB", "Q7AAA", "Q2AAA"}, {"Q7AAA", "Q2AAA", "Q8BBB"}},
+        SearchCase{HandSearch::ThreeOfAKind, {"Q7AA", "Q7AAAA", "Q7ABC"}, {}},
+        SearchCase{HandSearch::ThreeOfAKind, {"Q7AAA", "Q7AAA2", "q7aaa3"}, {"Q7AAA"}},
+        SearchCase{HandSearch::Straights,
+                   {"Q1XYZ", "Q2ABC", "Q3CBA", "Q4YZA", "Q5ABD", "Q6ABC"},
+                   {"Q2ABC", "Q6ABC", "Q1XYZ"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Flushes, HandSearchTest,
+    ::testing::Values(
+        SearchCase{HandSearch::Flushes, {"Q1A", "Q2B", "Q3"}, {}},
+        SearchCase{HandSearch::Flushes, {"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB"},
+                   {"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB", "------"}},
+        // Two calls only: nothing. The same full call twice counts once.
+        SearchCase{HandSearch::Flushes, {"Q7ABC", "Q7ABC2", "Q8BC"}, {}},
+        // A group belongs to one pattern: ABAB holds AB and BA, each its own group.
+        SearchCase{HandSearch::Flushes, {"Q1ABAB", "Q2BA", "Q3AB", "Q4BAX", "Q5XAB"},
+                   {"Q1ABAB", "Q3AB", "Q5XAB", "------", "Q1ABAB", "Q2BA", "Q4BAX", "------"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    StraightFlushes, HandSearchTest,
+    ::testing::Values(
+        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KB7X", "KD7X"}, {"KA7X", "KB7X", "KD7X", "------"}},
+        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KC7X", "KE7X"}, {"KA7X", "KC7X", "KE7X", "------"}},
+        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KB7X"}, {}},
+        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KA7Y", "KB7X"}, {"KA7X", "KA7Y", "KB7X", "------"}},
+        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KB7X", "KE7X"}, {"KA7X", "KB7X", "KE7X", "------"}},
+        // The stretch still open after Z is written too.
+        SearchCase{HandSearch::StraightFlushes, {"KX7A", "KY7A", "KZ7A"}, {"KX7A", "KY7A", "KZ7A", "------"}},
+        SearchCase{HandSearch::StraightFlushes,
+                   {"KA7A", "KB7A", "KC7A", "KD7A", "KE7A", "KF7A", "KG7A", "KH7A", "KI7A",
+                    "KJ7A", "KK7A", "KL7A", "KM7A", "KN7A", "KO7A", "KP7A", "KQ7A", "KR7A",
+                    "KS7A", "KT7A", "KU7A", "KV7A", "KW7A", "KX7A", "KY7A", "KZ7A"},
+                   {"KA7A", "KB7A", "KC7A", "KD7A", "KE7A", "KF7A", "KG7A", "KH7A", "KI7A",
+                    "KJ7A", "KK7A", "KL7A", "KM7A", "KN7A", "KO7A", "KP7A", "KQ7A", "KR7A",
+                    "KS7A", "KT7A", "KU7A", "KV7A", "KW7A", "KX7A", "KY7A", "KZ7A", "------"}},
+        // Three- and five-character calls, and a digit in second place, never take part.
+        SearchCase{HandSearch::StraightFlushes, {"KA7", "KB7XY", "K7AB", "KC7X"}, {}},
+        // Groups by digit first, then lead letters A, K, N, W.
+        SearchCase{HandSearch::StraightFlushes,
+                   {"WA7X", "WB7X", "WC7X", "NA2X", "NB2X", "NC2X", "AA7X", "AB7X", "AC7X"},
+                   {"NA2X", "NB2X", "NC2X", "------", "AA7X", "AB7X", "AC7X", "------", "WA7X",
+                    "WB7X", "WC7X", "------"}},
+        // KA12 has the full call KA1: three characters.
+        SearchCase{HandSearch::StraightFlushes, {"KA12", "KB12", "KC12"}, {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    RoyalFlushes, HandSearchTest,
+    ::testing::Values(
+        SearchCase{HandSearch::RoyalFlushes, {}, {}},
+        SearchCase{HandSearch::RoyalFlushes, {"Q7XAB", "Q7XAD", "Q7XAF"},
+                   {"Q7XAB", "Q7XAD", "Q7XAF", "------", "Q7XAD", "Q7XAF", "------"}},
+        SearchCase{HandSearch::RoyalFlushes, {"Q7XAC", "Q7XAB"}, {"Q7XAB", "Q7XAC", "------"}},
+        SearchCase{HandSearch::RoyalFlushes, {"Q7XAB", "Q7XAG", "Q2XAC", "Q7YAC"}, {}},
+        SearchCase{HandSearch::RoyalFlushes, {"3Q7XAB", "Q3XAC", "Q7XAC"},
+                   {"3Q7XAB", "Q3XAC", "------"}},
+        SearchCase{HandSearch::RoyalFlushes, {"Q7XAB", "Q7XACD", "Q7XA"}, {"Q7XAB", "Q7XACD", "------"}},
+        SearchCase{HandSearch::RoyalFlushes, {"Q7XAY", "Q7XAZ"}, {"Q7XAY", "Q7XAZ", "------"}},
+        // Partners in index order, not in the order of their third letters.
+        SearchCase{HandSearch::RoyalFlushes, {"Q7XAE", "Q7XAC", "Q7XAB", "Q7XAD"},
+                   {"Q7XAC", "Q7XAE", "Q7XAD", "------", "Q7XAB", "Q7XAE", "Q7XAC", "Q7XAD",
+                    "------", "Q7XAD", "Q7XAE", "------"}}));
+
+TEST(RoyalFlushes, LeavesATraceLineForEveryStemCa) {
+  const TCallIndex index = IndexOf({"Q7CAB", "Q7CA", "Q7CABD", "3Q5CAZ"});
+  NullProgress progress;
+  const SearchOutput output = FindRoyalFlushes(index, 5, progress);
+  EXPECT_EQ(output.Trace, (Lines{"Q7CAB 7 CA", "3Q5CAZ 3 CA"}));
+}
+
+TEST(HandSearches, RunningTwiceGivesTheSameLines) {
+  const Lines calls{"Q5XY", "Q7XY", "Q7AAA", "Q8ABC", "KA7X", "KB7X", "KC7X", "Q7XAB", "Q7XAC"};
+  for (const HandSearchInfo& info : kHandSearches)
+    EXPECT_EQ(SearchLines(info.Id, calls), SearchLines(info.Id, calls)) << info.Name;
+}
+
+// 26 families of two calls each, so every pass from the first writes a group.
+Lines ManyPairs() {
+  Lines calls;
+  for (char a = 'A'; a <= 'Z'; ++a)
+    for (char digit : {'1', '2'}) calls.push_back(std::string("Q") + digit + "X" + a);
+  return calls;
+}
+
+TEST(ProgressOfLongSearches, StepsEveryPassAndAsksEveryEleventh) {
+  const Lines calls = ManyPairs();
+  const TCallIndex index = IndexOf(calls);
+  for (HandSearch search : {HandSearch::Pairs, HandSearch::RoyalFlushes}) {
+    RecordingProgress progress;
+    RunHandSearch(search, index, calls.size() + 3, progress);
+    ASSERT_EQ(progress.Phases.size(), 1u);
+    EXPECT_EQ(progress.Phases[0].Total, calls.size() + 3);
+    EXPECT_EQ(progress.Steps, calls.size());
+    EXPECT_EQ(progress.Questions, calls.size() / 11);
+    EXPECT_EQ(progress.MessageRuns, calls.size() / 11);
+  }
+  RecordingProgress progress;
+  FindPairs(index, calls.size(), progress);
+  EXPECT_EQ(progress.Phases[0].Caption, "Finding pairs");
+  progress = RecordingProgress();
+  FindRoyalFlushes(index, calls.size(), progress);
+  EXPECT_EQ(progress.Phases[0].Caption, "Finding royal flushes");
+}
+
+TEST(ProgressOfLongSearches, CancelStopsBeforeThePassAndKeepsWholeGroups) {
+  const Lines calls = ManyPairs();
+  RecordingProgress progress(2);  // answered at pass 22
+  const SearchOutput output = FindPairs(IndexOf(calls), calls.size(), progress);
+  EXPECT_TRUE(output.Cancelled);
+  // Passes 1 to 21 ran: the families of entries 0 to 20, eleven groups.
+  ASSERT_EQ(output.Lines.size(), 11u * 3);
+  EXPECT_EQ(output.Lines.back(), "------");
+  EXPECT_EQ(progress.Steps, 22u);
+}
+
+}  // namespace
+}  // namespace vorantis
