@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-release test-sanitize bench fuzz install clean
+.PHONY: all deps configure build run test test-release test-sanitize test-fuzz bench fuzz install clean
 
 all: build
 
@@ -21,7 +21,8 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/vorantis
 
-test: test-release test-sanitize
+# The release suite runs last so its summary closes the output.
+test: test-fuzz test-sanitize test-release
 
 test-release: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
@@ -36,8 +37,18 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure
 
+# A short bounded run of each fuzz target, so a crash shows up as a failure.
+test-fuzz: deps
+	scripts/fuzz --seconds 20
+
+fuzz: deps
+	scripts/fuzz --seconds $(or $(FUZZ_SECONDS),60)
+
+bench: deps
+	bench/run-benchmarks
+
 install: build
 	cmake --install $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-fuzz build-bench
