@@ -20,7 +20,9 @@ void TerminalProgress::OnStart(const std::string& Caption) {
   Draw();
 }
 
-void TerminalProgress::OnRedraw() { Draw(); }
+void TerminalProgress::OnRedraw() {
+  Draw();
+}
 
 void TerminalProgress::Draw() {
   const std::size_t total = Total();

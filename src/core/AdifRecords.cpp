@@ -55,8 +55,7 @@ std::size_t CountLines(std::string_view FileBytes) {
       ++lines;
     }
   }
-  const bool unterminatedLast =
-      !bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n';
+  const bool unterminatedLast = !bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n';
   return lines + (unterminatedLast ? 1 : 0);
 }
 

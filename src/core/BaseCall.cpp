@@ -29,10 +29,9 @@ std::string BaseCall(std::string_view Call) {
 
   const std::size_t n = Call.size();
   const std::size_t p = slash + 1;  // counted from 1
-  const std::string before = LeftChars(Call, p - 1);
-  if (HasOperatingMarker(Call)) return before;
-  if (n - p <= 1) return before;
-  if (p > n / 2) return before;
+  // The marker, a single character after the slash, or a shorter (or equal)
+  // part after it: the part before the slash is the call.
+  if (HasOperatingMarker(Call) || n - p <= 1 || p > n / 2) return LeftChars(Call, p - 1);
   return std::string(Call.substr(p));
 }
 

@@ -31,7 +31,8 @@ void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index
     while (p < n && IsDigitChar(call[p])) ++p;
     const std::size_t suffixBegin = p;
     while (p < n && IsCapitalChar(call[p])) ++p;
-    Index.Add(std::move(prefixLetters), std::move(prefix), call.substr(suffixBegin, p - suffixBegin));
+    Index.Add(std::move(prefixLetters), std::move(prefix),
+              call.substr(suffixBegin, p - suffixBegin));
   }
 }
 

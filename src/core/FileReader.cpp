@@ -50,7 +50,8 @@ bool ReadWholeFile(const std::string& Path, std::string& Bytes, std::string& Rea
   Bytes.resize(expected + kBlockSize);
   std::size_t filled = 0;
   for (;;) {
-    if (Bytes.size() - filled < kBlockSize) Bytes.resize(Bytes.size() + Bytes.size() / 2 + kBlockSize);
+    if (Bytes.size() - filled < kBlockSize)
+      Bytes.resize(Bytes.size() + Bytes.size() / 2 + kBlockSize);
     const ssize_t got = ::read(file.get(), Bytes.data() + filled, Bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;

@@ -13,7 +13,12 @@
 namespace vorantis {
 namespace {
 
-constexpr std::size_t kPatterns = 26 * 26;
+constexpr std::size_t kLetters = 26;
+constexpr std::size_t kPatterns = kLetters * kLetters;
+
+std::size_t LetterNumber(char c) {
+  return static_cast<std::size_t>(c - 'A');
+}
 
 std::vector<std::vector<std::uint32_t>> EntriesByPattern(const TCallIndex& index) {
   std::vector<std::vector<std::uint32_t>> buckets(kPatterns);
@@ -21,7 +26,7 @@ std::vector<std::vector<std::uint32_t>> EntriesByPattern(const TCallIndex& index
     const std::string& suffix = index.SuffixList[k];
     for (std::size_t i = 0; i + 1 < suffix.size(); ++i) {
       if (!IsCapitalChar(suffix[i]) || !IsCapitalChar(suffix[i + 1])) continue;
-      auto& bucket = buckets[static_cast<std::size_t>((suffix[i] - 'A') * 26 + (suffix[i + 1] - 'A'))];
+      auto& bucket = buckets[LetterNumber(suffix[i]) * kLetters + LetterNumber(suffix[i + 1])];
       if (bucket.empty() || bucket.back() != k) bucket.push_back(static_cast<std::uint32_t>(k));
     }
   }

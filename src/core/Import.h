@@ -53,8 +53,7 @@ ImportResult ImportAdifBytes(std::string Bytes, std::uint8_t BandCode, std::stri
 // Reads the file at Path and imports it, naming it in the progress captions
 // without its folder. A file that cannot be read gives Unreadable with empty
 // lists (see CannotReadMessage for the text to show).
-ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
-                            ProgressSink& Progress);
+ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode, ProgressSink& Progress);
 
 // The last component of Path: what the captions call the file.
 std::string FileNameOf(const std::string& Path);

@@ -98,7 +98,8 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
     }
     const std::string& suffix = Index.SuffixList[j];
     if (suffix.size() != 3) continue;
-    if (suffix.starts_with("CA")) output.Trace.push_back(TraceLine(Index, j, files.FirstDigitOf(j)));
+    if (suffix.starts_with("CA"))
+      output.Trace.push_back(TraceLine(Index, j, files.FirstDigitOf(j)));
 
     files.Partners(Index, j, partners);
     if (partners.empty()) continue;

@@ -10,12 +10,14 @@ std::string UpperCaseStr(std::string_view S) {
   return result;
 }
 
-std::string LeftChars(std::string_view S, std::size_t N) { return std::string(S.substr(0, N)); }
+std::string LeftChars(std::string_view S, std::size_t N) {
+  return std::string(S.substr(0, N));
+}
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return UpperCaseChar(x) == UpperCaseChar(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperCaseChar(x) == UpperCaseChar(y);
+         });
 }
 
 }  // namespace vorantis

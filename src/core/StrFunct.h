@@ -15,9 +15,15 @@ std::string UpperCaseStr(std::string_view S);
 // The first N characters of S, or all of S when it is shorter.
 std::string LeftChars(std::string_view S, std::size_t N);
 
-inline char UpperCaseChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-inline bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-inline bool IsCapitalChar(char c) { return c >= 'A' && c <= 'Z'; }
+inline char UpperCaseChar(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+inline bool IsDigitChar(char c) {
+  return c >= '0' && c <= '9';
+}
+inline bool IsCapitalChar(char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 // Whole-string comparison without regard to letter case.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);

@@ -45,7 +45,8 @@ std::array<LeadBuckets, kDigits> CandidateBuckets(const TCallIndex& index,
       isTaken = 1;
       const std::size_t lead = LeadIndex(call[0]);
       if (lead < LeadLetters.size() && IsCapitalChar(call[1]))
-        buckets[digit][lead][static_cast<std::size_t>(call[1] - 'A')].push_back(static_cast<std::uint32_t>(k));
+        buckets[digit][lead][static_cast<std::size_t>(call[1] - 'A')].push_back(
+            static_cast<std::uint32_t>(k));
     }
   }
   return buckets;

@@ -32,7 +32,8 @@ SearchOutput FindByPattern(const TCallIndex& index, int (*patternOf)(std::string
   std::array<std::vector<std::uint32_t>, 26> buckets;
   for (std::size_t k = 0; k < index.Count(); ++k) {
     const int pattern = patternOf(index.SuffixList[k]);
-    if (pattern != kNoPattern) buckets[static_cast<std::size_t>(pattern)].push_back(static_cast<std::uint32_t>(k));
+    if (pattern != kNoPattern)
+      buckets[static_cast<std::size_t>(pattern)].push_back(static_cast<std::uint32_t>(k));
   }
   const FullCallClasses classes(index);
   ResultLines results(index, classes);
@@ -49,6 +50,8 @@ SearchOutput FindThreeOfAKind(const TCallIndex& Index) {
   return FindByPattern(Index, ThreeOfAKindPattern);
 }
 
-SearchOutput FindStraights(const TCallIndex& Index) { return FindByPattern(Index, StraightPattern); }
+SearchOutput FindStraights(const TCallIndex& Index) {
+  return FindByPattern(Index, StraightPattern);
+}
 
 }  // namespace vorantis

@@ -25,8 +25,9 @@ class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           (std::string("vorantis-cli-test-") + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           (std::string("vorantis-cli-test-") +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -63,14 +64,17 @@ class CliTest : public ::testing::Test {
   fs::path dir_;
 };
 
-const std::string kLog = Qso("Q5XY") + Qso("q7xy/P") + Qso("Q9XY", "40m", "LSB") +
-                         Qso("Q7CAB") + Qso("Q7CAD") + Qso("Q1AB", "80M") + Qso("Q2CD", "40M", "CW") +
-                         Qso("Q3\xe9" "F");
+const std::string kLog = Qso("Q5XY") + Qso("q7xy/P") + Qso("Q9XY", "40m", "LSB") + Qso("Q7CAB") +
+                         Qso("Q7CAD") + Qso("Q1AB", "80M") + Qso("Q2CD", "40M", "CW") +
+                         Qso("Q3\xe9"
+                             "F");
 
 TEST_F(CliTest, ListsTheDistinctBaseCallsAsImported) {
   const Outcome outcome = Run({"--band", "40M", WriteLog("log.adi", kLog)});
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.out, "Q5XY\nq7xy\nQ9XY\nQ7CAB\nQ7CAD\nQ3\xe9" "F\n");
+  EXPECT_EQ(outcome.out,
+            "Q5XY\nq7xy\nQ9XY\nQ7CAB\nQ7CAD\nQ3\xe9"
+            "F\n");
   EXPECT_EQ(outcome.err, "");
 }
 
@@ -110,7 +114,8 @@ TEST_F(CliTest, StatsGoToStandardErrorAfterTheRun) {
 }
 
 TEST_F(CliTest, ProgressBarDoesNotTouchTheOutput) {
-  const Outcome outcome = Run({"--band", "40M", "--progress", "--search", "pairs", WriteLog("log.adi", kLog)});
+  const Outcome outcome =
+      Run({"--band", "40M", "--progress", "--search", "pairs", WriteLog("log.adi", kLog)});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.out, "Q7XY\nQ5XY\nQ9XY\n------\n");
   EXPECT_NE(outcome.err.find("Importing ADIF file: log.adi"), std::string::npos);
@@ -133,7 +138,8 @@ TEST_F(CliTest, UnreadableFileIsAnError) {
   Outcome outcome = Run({"--band", "40M", missing});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, std::string("Cannot read \"") + missing + "\": No such file or directory\n");
+  EXPECT_EQ(outcome.err,
+            std::string("Cannot read \"") + missing + "\": No such file or directory\n");
 
   outcome = Run({"--band", "40M", dir_.string()});
   EXPECT_EQ(outcome.exitCode, 1);
@@ -156,13 +162,15 @@ TEST_F(CliTest, WrongCommandLinesExitWithTwo) {
     EXPECT_NE(outcome.err, "");
   }
   EXPECT_NE(Run({"--band", "20M", log}).err.find("unknown band \"20M\""), std::string::npos);
-  EXPECT_NE(Run({"--band", "40M", "--search", "x", log}).err.find("royal-flushes"), std::string::npos);
+  EXPECT_NE(Run({"--band", "40M", "--search", "x", log}).err.find("royal-flushes"),
+            std::string::npos);
 }
 
 TEST_F(CliTest, HelpExplainsTheOptions) {
   const Outcome outcome = Run({"--help"});
   EXPECT_EQ(outcome.exitCode, 0);
-  for (const char* word : {"--band", "--search", "--progress", "--stats", "three-of-a-kind", "Example"})
+  for (const char* word :
+       {"--band", "--search", "--progress", "--stats", "three-of-a-kind", "Example"})
     EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
 }
 

@@ -1,6 +1,6 @@
-#include "AdifField.h"
-
 #include <gtest/gtest.h>
+
+#include "AdifField.h"
 
 namespace vorantis {
 namespace {
@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"CALL", "<CALL:10>Q1AB\r", true, "Q1AB\r"},
         // Found but malformed: the value is emptied.
         FieldCase{"CALL", "<CALL:>Q1AB\r", false, ""},
-        FieldCase{"CALL", "<CALL:X>Q1AB\r", false, ""},
-        FieldCase{"CALL", "<CALL:4", false, ""},
+        FieldCase{"CALL", "<CALL:X>Q1AB\r", false, ""}, FieldCase{"CALL", "<CALL:4", false, ""},
         FieldCase{"CALL", "<CALL:4Q1AB\r", false, ""},
         // Lengths beyond 2147483647 make the tag malformed instead of failing the import.
         FieldCase{"CALL", "<CALL:2147483647>Q1AB\r", true, "Q1AB\r"},

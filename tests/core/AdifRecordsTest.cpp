@@ -1,7 +1,6 @@
-#include "AdifRecords.h"
-
 #include <gtest/gtest.h>
 
+#include "AdifRecords.h"
 #include "RecordingProgress.h"
 
 namespace vorantis {
@@ -46,37 +45,44 @@ TEST_P(AssembleRecordsTest, GivesTheRecordTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AssembleRecordsTest,
     ::testing::Values(
-        AssemblyCase{"empty", "", {}},
-        AssemblyCase{"no end of record", "<CALL:4>Q1AB\r\n", {}},
+        AssemblyCase{"empty", "", {}}, AssemblyCase{"no end of record", "<CALL:4>Q1AB\r\n", {}},
         AssemblyCase{"header joins the first record",
                      "log\r\n<adif_ver:5>3.1.4<eoh>\r\n<call:4>q1ab<eor>\r\n",
                      {"log<ADIF_VER:5>3.1.4<EOH><CALL:4>q1ab<EOR>\r"}},
-        AssemblyCase{"one field per line", "<CALL:4>Q1AB\r\n<BAND:3>40M\r\n<EOR>\r\n",
+        AssemblyCase{"one field per line",
+                     "<CALL:4>Q1AB\r\n<BAND:3>40M\r\n<EOR>\r\n",
                      {"<CALL:4>Q1AB<BAND:3>40M<EOR>\r"}},
-        AssemblyCase{"lone LF ends a line", "<call:4>Q1AB\n<eor>\n<call:4>Q2AB\n<eor>\n",
+        AssemblyCase{"lone LF ends a line",
+                     "<call:4>Q1AB\n<eor>\n<call:4>Q2AB\n<eor>\n",
                      {"<CALL:4>Q1AB<EOR>\r", "<CALL:4>Q2AB<EOR>\r"}},
-        AssemblyCase{"lone CR ends a line", "<call:4>Q1AB\r<eor>\r<call:4>Q2AB\r<eor>",
+        AssemblyCase{"lone CR ends a line",
+                     "<call:4>Q1AB\r<eor>\r<call:4>Q2AB\r<eor>",
                      {"<CALL:4>Q1AB<EOR>\r", "<CALL:4>Q2AB<EOR>\r"}},
-        AssemblyCase{"several records on one line", "<C:1>a<EOR><C:1>b<eor><C:1>c<EOR>\n",
+        AssemblyCase{"several records on one line",
+                     "<C:1>a<EOR><C:1>b<eor><C:1>c<EOR>\n",
                      {"<C:1>a<EOR>\r", "<C:1>b<EOR>\r", "<C:1>c<EOR>\r"}},
         AssemblyCase{"the next contact begins on the line of <EOR>",
                      "<C:1>a<EOR><C:1>b\r\n<D:1>d<EOR>\r\n",
                      {"<C:1>a<EOR>\r", "<C:1>b<D:1>d<EOR>\r"}},
-        AssemblyCase{"<EOR> split over two lines", "<C:1>a<E\r\nOR>\r\n<C:1>b<eo\nr>",
+        AssemblyCase{"<EOR> split over two lines",
+                     "<C:1>a<E\r\nOR>\r\n<C:1>b<eo\nr>",
                      {"<C:1>a<EOR>\r", "<C:1>b<EOr>\r"}},
-        AssemblyCase{"text after the last <EOR> is dropped", "<C:1>a<EOR>\r\n<C:1>b\r\n\r\n",
+        AssemblyCase{"text after the last <EOR> is dropped",
+                     "<C:1>a<EOR>\r\n<C:1>b\r\n\r\n",
                      {"<C:1>a<EOR>\r"}},
         AssemblyCase{"Ctrl-Z ends reading", "<C:1>a<EOR>\x1a<C:1>b<EOR>", {"<C:1>a<EOR>\r"}},
-        AssemblyCase{"a line break in data is lost", "<NOTES:5>ab\r\ncd<EOR>",
-                     {"<NOTES:5>abcd<EOR>\r"}},
-        AssemblyCase{"brackets do not span lines", "<no\r\ntes:1>x<EOR>",
-                     {"<NOtes:1>x<EOR>\r"}},
-        AssemblyCase{"NUL bytes pass through", std::string("<C:2>\0\xff<EOR>", 12),
+        AssemblyCase{
+            "a line break in data is lost", "<NOTES:5>ab\r\ncd<EOR>", {"<NOTES:5>abcd<EOR>\r"}},
+        AssemblyCase{"brackets do not span lines", "<no\r\ntes:1>x<EOR>", {"<NOtes:1>x<EOR>\r"}},
+        AssemblyCase{"NUL bytes pass through",
+                     std::string("<C:2>\0\xff<EOR>", 12),
                      {std::string("<C:2>\0\xff<EOR>\r", 13)}}));
 
 TEST(CountLines, CountsEveryKindOfLineEnd) {
   EXPECT_EQ(CountLines(""), 0u);
-  EXPECT_EQ(CountLines("\x1a" "abc\r\n"), 0u);
+  EXPECT_EQ(CountLines("\x1a"
+                       "abc\r\n"),
+            0u);
   EXPECT_EQ(CountLines("abc"), 1u);
   EXPECT_EQ(CountLines("abc\r\n"), 1u);
   EXPECT_EQ(CountLines("\r\n"), 1u);

@@ -1,9 +1,9 @@
-#include "BaseCall.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
+
+#include "BaseCall.h"
 
 namespace vorantis {
 namespace {

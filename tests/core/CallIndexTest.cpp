@@ -1,6 +1,6 @@
-#include "CallIndex.h"
-
 #include <gtest/gtest.h>
+
+#include "CallIndex.h"
 
 namespace vorantis {
 namespace {
@@ -25,7 +25,12 @@ TEST(BuildCallIndex, TakesCallsApart) {
       // taken apart like its capitals.
       {"q7xyz", "Q", "Q7", "XYZ"},
       {"QBCD", "QBCD", std::string("QBCD\0", 5), ""},
-      {"Q\xe9" "7AB", "Q\xe9", "Q\xe9" "7", "AB"},
+      {"Q\xe9"
+       "7AB",
+       "Q\xe9",
+       "Q\xe9"
+       "7",
+       "AB"},
   };
   for (const Pieces& c : cases) {
     TCallIndex index;

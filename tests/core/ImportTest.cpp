@@ -1,5 +1,3 @@
-#include "Import.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "FileReader.h"
+#include "Import.h"
 #include "RecordingProgress.h"
 #include "TestLog.h"
 
@@ -37,9 +36,9 @@ TEST(BandChoice, MapsTheChoicesToBandCodes) {
 
 TEST(ImportAdif, KeepsDistinctBaseCallsOnTheBandInSsb) {
   const std::string log = Header() + Qso("Q7XYZ") + Qso("q7xyz") + Qso("Q7XYZ/P") +
-                          Qso("Q1AB", "40m", "USB") + Qso("Q2CD", "80M") + Qso("Q3EF", "40M", "CW") +
-                          Qso("Q4GH", "40M", "FM") + Qso("Q5IJ", "40M", "lsb") +
-                          Qso("Q6KL", "40M", "RTTY") + Qso("QA3/Q9MN");
+                          Qso("Q1AB", "40m", "USB") + Qso("Q2CD", "80M") +
+                          Qso("Q3EF", "40M", "CW") + Qso("Q4GH", "40M", "FM") +
+                          Qso("Q5IJ", "40M", "lsb") + Qso("Q6KL", "40M", "RTTY") + Qso("QA3/Q9MN");
   EXPECT_EQ(Calls(log), (std::vector<std::string>{"Q7XYZ", "Q1AB", "Q5IJ", "Q9MN"}));
 }
 

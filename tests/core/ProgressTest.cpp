@@ -1,8 +1,8 @@
-#include "Progress.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "Progress.h"
 
 namespace vorantis {
 namespace {

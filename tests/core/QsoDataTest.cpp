@@ -1,6 +1,6 @@
-#include "QsoData.h"
-
 #include <gtest/gtest.h>
+
+#include "QsoData.h"
 
 namespace vorantis {
 namespace {

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ThreeLetterHands, HandSearchTest,
     ::testing::Values(
-        SearchCase{HandSearch::ThreeOfAKind, {"Q8BBB", "Q7AAA", "Q2AAA"}, {"Q7AAA", "Q2AAA", "Q8BBB"}},
+        SearchCase{
+            HandSearch::ThreeOfAKind, {"Q8BBB", "Q7AAA", "Q2AAA"}, {"Q7AAA", "Q2AAA", "Q8BBB"}},
         SearchCase{HandSearch::ThreeOfAKind, {"Q7AA", "Q7AAAA", "Q7ABC"}, {}},
         SearchCase{HandSearch::ThreeOfAKind, {"Q7AAA", "Q7AAA2", "q7aaa3"}, {"Q7AAA"}},
         SearchCase{HandSearch::Straights,
@@ -63,26 +64,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Flushes, HandSearchTest,
-    ::testing::Values(
-        SearchCase{HandSearch::Flushes, {"Q1A", "Q2B", "Q3"}, {}},
-        SearchCase{HandSearch::Flushes, {"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB"},
-                   {"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB", "------"}},
-        // Two calls only: nothing. The same full call twice counts once.
-        SearchCase{HandSearch::Flushes, {"Q7ABC", "Q7ABC2", "Q8BC"}, {}},
-        // A group belongs to one pattern: ABAB holds AB and BA, each its own group.
-        SearchCase{HandSearch::Flushes, {"Q1ABAB", "Q2BA", "Q3AB", "Q4BAX", "Q5XAB"},
-                   {"Q1ABAB", "Q3AB", "Q5XAB", "------", "Q1ABAB", "Q2BA", "Q4BAX", "------"}}));
+    ::testing::Values(SearchCase{HandSearch::Flushes, {"Q1A", "Q2B", "Q3"}, {}},
+                      SearchCase{HandSearch::Flushes,
+                                 {"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB"},
+                                 {"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB", "------"}},
+                      // Two calls only: nothing. The same full call twice counts once.
+                      SearchCase{HandSearch::Flushes, {"Q7ABC", "Q7ABC2", "Q8BC"}, {}},
+                      // A group belongs to one pattern: ABAB holds AB and BA, each its own group.
+                      SearchCase{HandSearch::Flushes,
+                                 {"Q1ABAB", "Q2BA", "Q3AB", "Q4BAX", "Q5XAB"},
+                                 {"Q1ABAB", "Q3AB", "Q5XAB", "------", "Q1ABAB", "Q2BA", "Q4BAX",
+                                  "------"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     StraightFlushes, HandSearchTest,
     ::testing::Values(
-        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KB7X", "KD7X"}, {"KA7X", "KB7X", "KD7X", "------"}},
-        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KC7X", "KE7X"}, {"KA7X", "KC7X", "KE7X", "------"}},
+        SearchCase{HandSearch::StraightFlushes,
+                   {"KA7X", "KB7X", "KD7X"},
+                   {"KA7X", "KB7X", "KD7X", "------"}},
+        SearchCase{HandSearch::StraightFlushes,
+                   {"KA7X", "KC7X", "KE7X"},
+                   {"KA7X", "KC7X", "KE7X", "------"}},
         SearchCase{HandSearch::StraightFlushes, {"KA7X", "KB7X"}, {}},
-        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KA7Y", "KB7X"}, {"KA7X", "KA7Y", "KB7X", "------"}},
-        SearchCase{HandSearch::StraightFlushes, {"KA7X", "KB7X", "KE7X"}, {"KA7X", "KB7X", "KE7X", "------"}},
+        SearchCase{HandSearch::StraightFlushes,
+                   {"KA7X", "KA7Y", "KB7X"},
+                   {"KA7X", "KA7Y", "KB7X", "------"}},
+        SearchCase{HandSearch::StraightFlushes,
+                   {"KA7X", "KB7X", "KE7X"},
+                   {"KA7X", "KB7X", "KE7X", "------"}},
         // The stretch still open after Z is written too.
-        SearchCase{HandSearch::StraightFlushes, {"KX7A", "KY7A", "KZ7A"}, {"KX7A", "KY7A", "KZ7A", "------"}},
+        SearchCase{HandSearch::StraightFlushes,
+                   {"KX7A", "KY7A", "KZ7A"},
+                   {"KX7A", "KY7A", "KZ7A", "------"}},
         SearchCase{HandSearch::StraightFlushes,
                    {"KA7A", "KB7A", "KC7A", "KD7A", "KE7A", "KF7A", "KG7A", "KH7A", "KI7A",
                     "KJ7A", "KK7A", "KL7A", "KM7A", "KN7A", "KO7A", "KP7A", "KQ7A", "KR7A",
@@ -104,16 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
     RoyalFlushes, HandSearchTest,
     ::testing::Values(
         SearchCase{HandSearch::RoyalFlushes, {}, {}},
-        SearchCase{HandSearch::RoyalFlushes, {"Q7XAB", "Q7XAD", "Q7XAF"},
+        SearchCase{HandSearch::RoyalFlushes,
+                   {"Q7XAB", "Q7XAD", "Q7XAF"},
                    {"Q7XAB", "Q7XAD", "Q7XAF", "------", "Q7XAD", "Q7XAF", "------"}},
         SearchCase{HandSearch::RoyalFlushes, {"Q7XAC", "Q7XAB"}, {"Q7XAB", "Q7XAC", "------"}},
         SearchCase{HandSearch::RoyalFlushes, {"Q7XAB", "Q7XAG", "Q2XAC", "Q7YAC"}, {}},
-        SearchCase{HandSearch::RoyalFlushes, {"3Q7XAB", "Q3XAC", "Q7XAC"},
-                   {"3Q7XAB", "Q3XAC", "------"}},
-        SearchCase{HandSearch::RoyalFlushes, {"Q7XAB", "Q7XACD", "Q7XA"}, {"Q7XAB", "Q7XACD", "------"}},
+        SearchCase{
+            HandSearch::RoyalFlushes, {"3Q7XAB", "Q3XAC", "Q7XAC"}, {"3Q7XAB", "Q3XAC", "------"}},
+        SearchCase{
+            HandSearch::RoyalFlushes, {"Q7XAB", "Q7XACD", "Q7XA"}, {"Q7XAB", "Q7XACD", "------"}},
         SearchCase{HandSearch::RoyalFlushes, {"Q7XAY", "Q7XAZ"}, {"Q7XAY", "Q7XAZ", "------"}},
         // Partners in index order, not in the order of their third letters.
-        SearchCase{HandSearch::RoyalFlushes, {"Q7XAE", "Q7XAC", "Q7XAB", "Q7XAD"},
+        SearchCase{HandSearch::RoyalFlushes,
+                   {"Q7XAE", "Q7XAC", "Q7XAB", "Q7XAD"},
                    {"Q7XAC", "Q7XAE", "Q7XAD", "------", "Q7XAB", "Q7XAE", "Q7XAC", "Q7XAD",
                     "------", "Q7XAD", "Q7XAE", "------"}}));
 

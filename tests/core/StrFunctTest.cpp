@@ -1,8 +1,7 @@
-#include "StrFunct.h"
-
 #include <gtest/gtest.h>
 
 #include "CaselessList.h"
+#include "StrFunct.h"
 
 namespace vorantis {
 namespace {

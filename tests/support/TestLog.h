@@ -19,6 +19,8 @@ inline std::string Qso(std::string_view call, std::string_view band = "40M",
   return Field("CALL", call) + Field("BAND", band) + Field("MODE", mode) + "<EOR>\r\n";
 }
 
-inline std::string Header() { return "Exported log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n"; }
+inline std::string Header() {
+  return "Exported log\r\n<ADIF_VER:5>3.1.4<EOH>\r\n";
+}
 
 }  // namespace vorantis::testing
