@@ -1,0 +1,45 @@
+// The two list boxes of the main window (input calls and search results).
+//
+// Their lines are byte strings straight from the log, so the model shows each
+// byte as one character (Latin-1) and never decodes them as UTF-8. A whole
+// import or search result is put in at once, which keeps a list of 100,000
+// calls quick to fill.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QListView;
+
+namespace vorantis {
+
+class LineListModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit LineListModel(QObject* Parent = nullptr);
+
+  int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+
+  // Replaces every line in one step.
+  void SetLines(std::vector<std::string> Lines);
+  void Clear();
+  const std::vector<std::string>& Lines() const { return FLines; }
+  std::size_t Count() const { return FLines.size(); }
+
+  // Line Row as the operator sees it: one character per byte.
+  QString LineText(std::size_t Row) const;
+
+ private:
+  std::vector<std::string> FLines;
+};
+
+// Shows Model in View with extended selection, no editing, and the copy
+// commands: Ctrl+C and "Copy" copy the selected lines in list order, "Copy
+// All" copies every line.
+void ShowLines(QListView& View, LineListModel& Model);
+
+}  // namespace vorantis

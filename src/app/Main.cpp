@@ -1,0 +1,229 @@
+#include "Main.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPointer>
+#include <QTimer>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "FileReader.h"
+#include "Import.h"
+#include "LineList.h"
+#include "Progress_U.h"
+#include "ui_Main.h"
+
+namespace vorantis {
+namespace {
+
+// Loggers write .adi and .adif in either letter case, and file names on Linux
+// are case-sensitive, so the patterns spell out every case.
+const QString kAdifFilter = QStringLiteral(
+    "ADIF Files (*.[aA][dD][iI] *.[aA][dD][iI][fF]);;"
+    "All Files (*)");
+
+QString Latin1(std::string_view Text) {
+  return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+}  // namespace
+
+// Marks a command as running for its whole length: the seven buttons and the
+// band choice are disabled, so that nothing the command lets run (the
+// progress dialog processes events) can start a second command that would
+// change the lists under the first. Everything is restored on every way out.
+class TForm1::CommandScope {
+ public:
+  CommandScope(TForm1& Form, TProgress* Progress) : FForm(Form) {
+    // A focused button that is disabled hands its focus on down the tab
+    // order, which would scroll the window to Memo1; keep the focus still.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && Form.isAncestorOf(focus) && !focus->inherits("QAbstractItemView") &&
+        !focus->inherits("QPlainTextEdit")) {
+      FFocus = focus;
+      focus->clearFocus();
+    }
+    Form.FRunning = true;
+    Form.FProgress = Progress;
+    Form.SetCommandsEnabled(false);
+  }
+  ~CommandScope() {
+    FForm.FProgress = nullptr;
+    FForm.FRunning = false;
+    FForm.SetCommandsEnabled(true);
+    if (FFocus != nullptr && FFocus->isEnabled()) FFocus->setFocus(Qt::OtherFocusReason);
+    // The operator closed the window while the command ran; now it can go.
+    if (FForm.FCloseRequested) QTimer::singleShot(0, &FForm, &QWidget::close);
+  }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+
+ private:
+  TForm1& FForm;
+  QPointer<QWidget> FFocus;
+};
+
+TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
+    : QWidget(Parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<DesktopDialogs>()),
+      FBands(new QButtonGroup(this)),
+      FInputLines(new LineListModel(this)),
+      FResultLines(new LineListModel(this)) {
+  ui->setupUi(this);
+  UseDesignFonts();
+
+  // A fixed window: it can be minimised but neither maximised nor resized.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(521, 304);
+  move(318, 110);
+
+  FBands->setExclusive(true);
+  FBands->addButton(ui->Band40M, 0);
+  FBands->addButton(ui->Band75M, 1);
+  FBands->addButton(ui->Band160M, 2);
+
+  ShowLines(*ui->InputList, *FInputLines);
+  ShowLines(*ui->Results, *FResultLines);
+  ui->Memo1->setReadOnly(true);
+  ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  // A failure that escapes a command ends up in an error box, as the
+  // application would show it, instead of ending the program.
+  const auto connectCommand = [this](QPushButton* Button, void (TForm1::*Handler)()) {
+    connect(Button, &QPushButton::clicked, this, [this, Handler] {
+      try {
+        (this->*Handler)();
+      } catch (const std::exception& error) {
+        FDialogs->ShowError(this, QString::fromLocal8Bit(error.what()));
+      }
+    });
+  };
+  connectCommand(ui->Button3, &TForm1::Button3Click);
+  connectCommand(ui->Button4, &TForm1::Button4Click);
+  connectCommand(ui->Button5, &TForm1::Button5Click);
+  connectCommand(ui->Button6, &TForm1::Button6Click);
+  connectCommand(ui->Button7, &TForm1::Button7Click);
+  connectCommand(ui->Button8, &TForm1::Button8Click);
+  connectCommand(ui->RoyalFlushBtn, &TForm1::RoyalFlushBtnClick);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::UseDesignFonts() {
+  if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) return;
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+}
+
+int TForm1::BandIndex() const {
+  return FBands->checkedId();
+}
+
+void TForm1::SetCommandsEnabled(bool Enabled) {
+  for (QWidget* command :
+       {static_cast<QWidget*>(ui->BandSelect), static_cast<QWidget*>(ui->Button3),
+        static_cast<QWidget*>(ui->Button4), static_cast<QWidget*>(ui->Button5),
+        static_cast<QWidget*>(ui->Button6), static_cast<QWidget*>(ui->Button7),
+        static_cast<QWidget*>(ui->Button8), static_cast<QWidget*>(ui->RoyalFlushBtn)})
+    command->setEnabled(Enabled);
+}
+
+void TForm1::Button3Click() {
+  if (FRunning) return;
+  if (BandIndex() < 0) {
+    FDialogs->ShowError(this, tr("No band selected"));
+    return;
+  }
+  ImportAdif();
+}
+
+void TForm1::ImportAdif() {
+  const std::optional<QString> chosen =
+      FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter);
+  if (!chosen) return;
+
+  TProgress progress(this);
+  CommandScope scope(*this, &progress);
+  FInputLines->Clear();
+  FIndex.Clear();
+  const std::string path = QFile::encodeName(*chosen).toStdString();
+  ImportResult imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
+  progress.hide();
+
+  switch (imported.Status) {
+    case ImportStatus::Unreadable:
+      FDialogs->ShowError(
+          this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), imported.ErrorReason)));
+      break;
+    case ImportStatus::Cancelled:
+      break;  // the lists stay empty
+    case ImportStatus::Done:
+      FInputLines->SetLines(std::move(imported.InputList));
+      FIndex = std::move(imported.Index);
+      break;
+  }
+}
+
+void TForm1::Button4Click() {
+  RunSearch(HandSearch::Pairs);
+}
+void TForm1::Button5Click() {
+  RunSearch(HandSearch::ThreeOfAKind);
+}
+void TForm1::Button6Click() {
+  RunSearch(HandSearch::Straights);
+}
+void TForm1::Button7Click() {
+  RunSearch(HandSearch::Flushes);
+}
+void TForm1::Button8Click() {
+  RunSearch(HandSearch::StraightFlushes);
+}
+void TForm1::RoyalFlushBtnClick() {
+  RunSearch(HandSearch::RoyalFlushes);
+}
+
+void TForm1::RunSearch(HandSearch Search) {
+  if (FRunning) return;
+  // Only the pair and royal-flush searches start the dialog; for the others
+  // it stays hidden.
+  TProgress progress(this);
+  CommandScope scope(*this, &progress);
+  ui->SearchBox->setTitle(Latin1(InfoOf(Search).Caption));
+  FResultLines->Clear();
+
+  SearchOutput found = RunHandSearch(Search, FIndex, FInputLines->Count(), progress);
+  progress.hide();
+  // A cancelled search returns the complete groups it wrote before it stopped.
+  FResultLines->SetLines(std::move(found.Lines));
+  if (!found.Trace.empty()) {
+    QStringList trace;
+    trace.reserve(static_cast<qsizetype>(found.Trace.size()));
+    for (const std::string& line : found.Trace) trace.append(Latin1(line));
+    ui->Memo1->appendPlainText(trace.join(QLatin1Char('\n')));
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  if (!FRunning) {
+    FCloseRequested = false;
+    Event->accept();
+    return;
+  }
+  // A command is letting events run inside its loop. Press its Cancel so it
+  // stops at its next look, and close once it has returned.
+  FCloseRequested = true;
+  if (FProgress != nullptr) FProgress->CancelBtnClick();
+  Event->ignore();
+}
+
+}  // namespace vorantis

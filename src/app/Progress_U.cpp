@@ -1,0 +1,72 @@
+#include "Progress_U.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QStyle>
+#include <limits>
+
+#include "ui_Progress_U.h"
+
+namespace vorantis {
+namespace {
+
+int BarValue(std::size_t Steps) {
+  return static_cast<int>(std::min<std::size_t>(Steps, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui::TProgress>()) {
+  ui->setupUi(this);
+  // A title bar without a close box, above every other window.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowStaysOnTopHint);
+  setFixedSize(size());
+  if (QFontDatabase::families().contains(QStringLiteral("Arial"))) {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    setFont(arial);
+  }
+  ui->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+}
+
+TProgress::~TProgress() = default;
+
+void TProgress::OnStart(const std::string& Caption) {
+  ui->CancelBtn->setVisible(Cancellable());
+  // A bar of maximum 0 would turn into a busy indicator; an empty run shows an
+  // empty bar instead.
+  ui->ProgressBar->setMaximum(std::max(1, BarValue(Total())));
+  ui->ProgressBar->setValue(0);
+  // The captions name the log file; file names are in the system's encoding.
+  ui->Label1->setText(
+      QString::fromLocal8Bit(Caption.data(), static_cast<qsizetype>(Caption.size())));
+  if (!isVisible()) CentreOnScreen();
+  show();
+  repaint();
+}
+
+void TProgress::OnRedraw() {
+  ui->ProgressBar->setValue(BarValue(Position()));
+  QCoreApplication::processEvents();
+}
+
+void TProgress::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TProgress::reject() {
+  if (ui->CancelBtn->isVisible() && ui->CancelBtn->isEnabled()) ui->CancelBtn->click();
+}
+
+void TProgress::CentreOnScreen() {
+  const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+}  // namespace vorantis

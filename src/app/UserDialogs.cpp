@@ -1,0 +1,22 @@
+#include "UserDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vorantis {
+
+std::optional<QString> DesktopDialogs::AskOpenFile(QWidget* Parent, const QString& Title,
+                                                   const QString& Filter) {
+  // The patterns of the filter are long (they spell out every letter case),
+  // so the dialog shows only the entries' names.
+  const QString path = QFileDialog::getOpenFileName(Parent, Title, QString(), Filter, nullptr,
+                                                    QFileDialog::HideNameFilterDetails);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+void DesktopDialogs::ShowError(QWidget* Parent, const QString& Text) {
+  QMessageBox::critical(Parent, QMessageBox::tr("Error"), Text, QMessageBox::Ok);
+}
+
+}  // namespace vorantis

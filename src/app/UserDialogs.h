@@ -1,0 +1,32 @@
+// The modal windows the main window opens: the file dialog of the import and
+// the error box. They sit behind this interface so that tests can answer them
+// without a person at the screen.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace vorantis {
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // Asks for one existing file; nullopt when the operator cancels. Filter
+  // holds the entries separated by ";;", the first one chosen at start.
+  virtual std::optional<QString> AskOpenFile(QWidget* Parent, const QString& Title,
+                                             const QString& Filter) = 0;
+  // Shows Text as an error with a single OK button and waits for it.
+  virtual void ShowError(QWidget* Parent, const QString& Text) = 0;
+};
+
+// The desktop's own file dialog and message box.
+class DesktopDialogs : public UserDialogs {
+ public:
+  std::optional<QString> AskOpenFile(QWidget* Parent, const QString& Title,
+                                     const QString& Filter) override;
+  void ShowError(QWidget* Parent, const QString& Text) override;
+};
+
+}  // namespace vorantis
