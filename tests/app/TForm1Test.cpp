@@ -1,0 +1,703 @@
+// The main window, driven through its real widgets: start-up state, layout,
+// the import with its dialogs and progress, the six searches, cancel, the
+// commands locked while one runs, closing mid-command, and copying lines.
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HandSearch.h"
+#include "Import.h"
+#include "Main.h"
+#include "Progress_U.h"
+#include "TestLog.h"
+#include "UserDialogs.h"
+
+using namespace vorantis;
+
+namespace {
+
+// Answers the file dialog from a queue (an empty queue cancels it) and keeps
+// what the window asked and showed.
+class FakeDialogs : public UserDialogs {
+ public:
+  std::optional<QString> AskOpenFile(QWidget*, const QString& Title,
+                                     const QString& Filter) override {
+    Titles.append(Title);
+    Filters.append(Filter);
+    if (Answers.empty()) return std::nullopt;
+    std::optional<QString> answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+  }
+  void ShowError(QWidget*, const QString& Text) override { Errors.append(Text); }
+
+  std::deque<std::optional<QString>> Answers;
+  QStringList Titles;
+  QStringList Filters;
+  QStringList Errors;
+};
+
+// Calls Action on the progress dialog whenever a running command lets events
+// run while the dialog is on screen.
+class ProgressWatcher {
+ public:
+  explicit ProgressWatcher(std::function<void(TProgress&)> Action) : FAction(std::move(Action)) {
+    FTimer.setInterval(0);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<TProgress*>(window); progress && progress->isVisible())
+          FAction(*progress);
+    });
+    FTimer.start();
+  }
+
+ private:
+  std::function<void(TProgress&)> FAction;
+  QTimer FTimer;
+};
+
+QString ProgressCaption(TProgress& Progress) {
+  return Progress.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+}
+
+QStringList ToStrings(const std::vector<std::string>& Lines) {
+  QStringList strings;
+  for (const std::string& line : Lines)
+    strings.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  return strings;
+}
+
+std::string LogOf(const std::vector<std::string>& Calls, std::string_view Band = "40M") {
+  std::string log = testing::Header();
+  for (const std::string& call : Calls) log += testing::Qso(call, Band);
+  return log;
+}
+
+// Q1AAA, Q2AAA, Q1AAB, Q2AAB, ...: Families pairs of calls, so a pair search
+// over them runs long enough to be cancelled and every group is two calls.
+std::vector<std::string> PairFamilies(int Families) {
+  std::vector<std::string> calls;
+  for (int f = 0; f < Families; ++f) {
+    std::string suffix{char('A' + f / 676), char('A' + f / 26 % 26), char('A' + f % 26)};
+    calls.push_back("Q1" + suffix);
+    calls.push_back("Q2" + suffix);
+  }
+  return calls;
+}
+
+const char* const kCommandNames[] = {"BandSelect", "Button3", "Button4", "Button5",
+                                     "Button6",    "Button7", "Button8", "RoyalFlushBtn"};
+
+}  // namespace
+
+class TForm1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir FDir;
+  FakeDialogs* FDialogs = nullptr;
+  std::unique_ptr<TForm1> FForm;
+
+  template <typename T>
+  T* Child(const char* Name) {
+    T* child = FForm->findChild<T*>(QString::fromLatin1(Name));
+    if (child == nullptr) qFatal("no control %s", Name);
+    return child;
+  }
+  QPushButton* Button(const char* Name) { return Child<QPushButton>(Name); }
+  QListView* InputList() { return Child<QListView>("InputList"); }
+  QListView* Results() { return Child<QListView>("Results"); }
+  QString SearchCaption() { return Child<QGroupBox>("SearchBox")->title(); }
+  QString MemoText() { return Child<QPlainTextEdit>("Memo1")->toPlainText(); }
+
+  static QStringList Lines(QListView* View) {
+    QStringList lines;
+    const QAbstractItemModel* model = View->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      lines.append(model->data(model->index(row, 0)).toString());
+    return lines;
+  }
+
+  QString WriteLog(const QString& Name, const std::string& Bytes) {
+    const QString path = FDir.filePath(Name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(Bytes.data(), static_cast<qint64>(Bytes.size())) !=
+            static_cast<qint64>(Bytes.size()))
+      qFatal("cannot write %s", qPrintable(path));
+    return path;
+  }
+
+  void ChooseBand(int Index) {
+    QList<QRadioButton*> items = Child<QGroupBox>("BandSelect")->findChildren<QRadioButton*>();
+    std::sort(items.begin(), items.end(),
+              [](QRadioButton* a, QRadioButton* b) { return a->y() < b->y(); });
+    QTest::mouseClick(items.at(Index), Qt::LeftButton);
+    QVERIFY(items.at(Index)->isChecked());
+  }
+
+  void Import(const QString& Path) {
+    FDialogs->Answers.push_back(Path);
+    QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+  }
+
+  void ImportCalls(const std::vector<std::string>& Calls, const QString& Name = "calls.adi") {
+    ChooseBand(0);
+    Import(WriteLog(Name, LogOf(Calls)));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(FDir.isValid());
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  void init() {
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FDialogs = dialogs.get();
+    FForm = std::make_unique<TForm1>(std::move(dialogs));
+  }
+
+  void cleanup() {
+    FForm.reset();
+    FDialogs = nullptr;
+  }
+
+  void startsEmptyWithNoBandChosen() {
+    QCOMPARE(FForm->windowTitle(), QStringLiteral("Vorantis 1.3 by Belquor"));
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QCOMPARE(Results()->model()->rowCount(), 0);
+    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(SearchCaption(), QStringLiteral("Search Results"));
+    QCOMPARE(MemoText(), QStringLiteral("Memo1"));
+
+    // The band items, top to bottom, are the core's choices, none chosen.
+    QList<QRadioButton*> items = Child<QGroupBox>("BandSelect")->findChildren<QRadioButton*>();
+    std::sort(items.begin(), items.end(),
+              [](QRadioButton* a, QRadioButton* b) { return a->y() < b->y(); });
+    QCOMPARE(items.size(), static_cast<qsizetype>(kBandChoices.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      QCOMPARE(items[i]->text(), QString::fromLatin1(kBandChoices[static_cast<std::size_t>(i)]));
+      QVERIFY(!items[i]->isChecked());
+    }
+  }
+
+  void windowIsFixedAndCannotBeMaximised() {
+    QCOMPARE(FForm->size(), QSize(521, 304));
+    QCOMPARE(FForm->minimumSize(), QSize(521, 304));
+    QCOMPARE(FForm->maximumSize(), QSize(521, 304));
+    const Qt::WindowFlags flags = FForm->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  }
+
+  void fontIsMsSansSerifWhereInstalled() {
+    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
+      QCOMPARE(FForm->font().family(), QStringLiteral("MS Sans Serif"));
+      QCOMPARE(FForm->font().pixelSize(), 11);
+    } else {
+      QCOMPARE(FForm->font().family(), QApplication::font().family());
+    }
+  }
+
+  void layoutFollowsTheDesign_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, const char* parent, QRect geometry, const char* caption) {
+      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
+                          << QString::fromLatin1(caption);
+    };
+    row("GroupBox1", "FormClient", {4, 4, 201, 293}, "Input QSO Data");
+    row("InputList", "GroupBox1", {12, 20, 89, 265}, "");
+    row("BandSelect", "GroupBox1", {108, 20, 85, 105}, "BandSelect");
+    row("Button3", "GroupBox1", {112, 136, 75, 25}, "Import ADIF");
+    row("SearchBox", "FormClient", {208, 4, 241, 293}, "Search Results");
+    row("Results", "SearchBox", {8, 20, 89, 265}, "");
+    row("Button4", "SearchBox", {111, 20, 117, 25}, "Find Pairs");
+    row("Button5", "SearchBox", {111, 52, 117, 25}, "Find 3 of a Kind");
+    row("Button6", "SearchBox", {111, 84, 117, 25}, "Find Straights");
+    row("Button7", "SearchBox", {111, 116, 117, 25}, "Find Flushes");
+    row("Button8", "SearchBox", {111, 148, 117, 25}, "Find Straight Flushes");
+    row("RoyalFlushBtn", "SearchBox", {111, 180, 117, 25}, "Find Royal Flushes");
+    row("Memo1", "FormClient", {4, 356, 397, 281}, "");
+  }
+  void layoutFollowsTheDesign() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QWidget* control = FForm->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+    if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
+  }
+
+  void tabOrderFollowsTheDesign() {
+    const QStringList expected{"Button3", "Band40M",       "Band75M", "Band160M", "InputList",
+                               "Results", "Button4",       "Button5", "Button6",  "Button7",
+                               "Button8", "RoyalFlushBtn", "Memo1"};
+    QStringList seen;
+    QWidget* widget = Button("Button3");
+    do {
+      if (expected.contains(widget->objectName())) seen.append(widget->objectName());
+      widget = widget->nextInFocusChain();
+    } while (widget != Button("Button3") && seen.size() < expected.size());
+    QCOMPARE(seen, expected);
+  }
+
+  // Memo1 lies below the window's client area and comes into view when the
+  // window is scrolled down; nothing needs scrolling sideways.
+  void memoIsReachedByScrollingDown() {
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    auto* scroller = Child<QScrollArea>("FormScroller");
+    auto* memo = Child<QPlainTextEdit>("Memo1");
+    QVERIFY(memo->visibleRegion().isEmpty());
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QScrollBar* bar = scroller->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QCOMPARE(memo->visibleRegion().boundingRect(), memo->rect());
+  }
+
+  void importWithoutBandSaysNoBandSelected() {
+    QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+    QCOMPARE(FDialogs->Errors, QStringList{"No band selected"});
+    QVERIFY(FDialogs->Titles.isEmpty());
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+  }
+
+  void cancelledFileDialogChangesNothing() {
+    ImportCalls({"Q5XY", "Q7XY"});
+    QCOMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
+    ChooseBand(2);
+    QTest::mouseClick(Button("Button3"), Qt::LeftButton);  // the dialog is cancelled
+    QCOMPARE(FDialogs->Titles.size(), 2);
+    QCOMPARE(FDialogs->Titles.last(), QStringLiteral("Open ADIF File"));
+    QCOMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
+    QCOMPARE(FForm->CallIndex().Count(), std::size_t{2});
+    QVERIFY(FDialogs->Errors.isEmpty());
+  }
+
+  // The open dialog offers ADIF files in any letter case (file names on Linux
+  // are case-sensitive) and, second, every file.
+  void openDialogFilters_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("isAdif");
+    QTest::newRow("log.adi") << "log.adi" << true;
+    QTest::newRow("LOG.ADI") << "LOG.ADI" << true;
+    QTest::newRow("log.Adi") << "log.Adi" << true;
+    QTest::newRow("log.adif") << "log.adif" << true;
+    QTest::newRow("LOG.ADIF") << "LOG.ADIF" << true;
+    QTest::newRow("log.aDiF") << "log.aDiF" << true;
+    QTest::newRow("log.adi.txt") << "log.adi.txt" << false;
+    QTest::newRow("log.txt") << "log.txt" << false;
+    QTest::newRow("adi") << "adi" << false;
+  }
+  void openDialogFilters() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, isAdif);
+    ChooseBand(0);
+    QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+    QCOMPARE(FDialogs->Filters.size(), 1);
+    const QStringList entries = FDialogs->Filters.first().split(QStringLiteral(";;"));
+    QCOMPARE(entries.size(), 2);
+    static const QRegularExpression entryForm(QStringLiteral("^(.*) \\((.*)\\)$"));
+    const auto matches = [&](const QString& entry, const QString& expectedName) {
+      const QRegularExpressionMatch parts = entryForm.match(entry);
+      if (!parts.hasMatch() || parts.captured(1) != expectedName) {
+        qWarning("unexpected filter entry %s", qPrintable(entry));
+        return false;
+      }
+      for (const QString& pattern : parts.captured(2).split(QLatin1Char(' '))) {
+        const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern));
+        if (wildcard.match(fileName).hasMatch()) return true;
+      }
+      return false;
+    };
+    QCOMPARE(matches(entries[0], QStringLiteral("ADIF Files")), isAdif);
+    QVERIFY(matches(entries[1], QStringLiteral("All Files")));
+  }
+
+  // One log with contacts on every band and in several modes, imported with
+  // each band chosen. Band and mode texts count in any letter case; a 75M band
+  // text is not an ADIF band.
+  void importKeepsChosenBandInSsb_data() {
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("40M") << 0 << QStringList{"Q1AB", "Q6KL", "Q7XYZ"};
+    QTest::newRow("75M") << 1 << QStringList{"Q2CD", "Q8MN"};
+    QTest::newRow("160M") << 2 << QStringList{"Q3EF"};
+  }
+  void importKeepsChosenBandInSsb() {
+    QFETCH(int, band);
+    QFETCH(QStringList, calls);
+    using testing::Qso;
+    const std::string log = testing::Header() + Qso("Q1AB", "40M") + Qso("Q2CD", "80M") +
+                            Qso("Q3EF", "160M", "LSB") + Qso("Q4GH", "75M") +
+                            Qso("Q5IJ", "40M", "CW") + Qso("Q6KL", "40m", "USB") +
+                            Qso("Q7XYZ", "40M") + Qso("q7xyz", "40M") + Qso("Q7XYZ/P", "40M") +
+                            Qso("Q8MN", "80M", "ssb") + Qso("Q9OP", "160M", "FM");
+    const QString path = WriteLog(QStringLiteral("bands.adi"), log);
+    QStringList captions;
+    ProgressWatcher watcher([&](TProgress& progress) {
+      if (!captions.contains(ProgressCaption(progress))) captions.append(ProgressCaption(progress));
+    });
+    ChooseBand(band);
+    Import(path);
+    QCOMPARE(Lines(InputList()), calls);
+    QCOMPARE(FForm->CallIndex().Count(), static_cast<std::size_t>(calls.size()));
+    QVERIFY(FDialogs->Errors.isEmpty());
+    QCOMPARE(captions,
+             (QStringList{"Analyzing ADIF data: bands.adi", "Importing ADIF file: bands.adi"}));
+    QVERIFY(!FForm->CommandRunning());
+    for (QWidget* window : QApplication::topLevelWidgets())
+      QVERIFY(!(qobject_cast<TProgress*>(window) && window->isVisible()));
+  }
+
+  // Call signs are shown (and copied) one character per byte: the bytes of a
+  // UTF-8 "é" show as two characters, a Latin-1 "Ä" as one.
+  void logTextIsShownByteForByte() {
+    ImportCalls({"Q7\xc3\xa9Z", "Q5\xc4QX"});
+    const QStringList expected{QString::fromLatin1("Q7\xc3\xa9Z"), QString::fromLatin1("Q5\xc4QX")};
+    QCOMPARE(Lines(InputList()), expected);
+    QCOMPARE(expected[0].size(), 5);
+    QGuiApplication::clipboard()->clear();
+    InputList()->findChild<QAction*>(QStringLiteral("CopyAllAction"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected.join(QLatin1Char('\n')));
+  }
+
+  // Each button sets its caption and lists its lines; a second run gives the
+  // same lines, not twice as many. Without an import every search lists
+  // nothing.
+  void searchesShowCaptionAndLines_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("progress");
+    const auto row = [](const char* name, const char* button, QStringList calls,
+                        const char* caption, QStringList lines, const char* progress = "") {
+      QTest::newRow(name) << QString::fromLatin1(button) << calls << QString::fromLatin1(caption)
+                          << lines << QString::fromLatin1(progress);
+    };
+    row("pairs", "Button4", {"Q5XY", "Q7XY", "Q9XY"}, "Results for Pairs",
+        {"Q7XY", "Q5XY", "Q9XY", "------"}, "Finding pairs");
+    row("pairs, two groups", "Button4", {"Q5XY", "Q7XY", "R1AB", "R2AB"}, "Results for Pairs",
+        {"Q7XY", "Q5XY", "------", "R2AB", "R1AB", "------"}, "Finding pairs");
+    row("three of a kind", "Button5", {"Q8BBB", "Q7AAA", "Q2AAA", "Q1AAAA"},
+        "Results for 3 of a Kind", {"Q7AAA", "Q2AAA", "Q8BBB"});
+    row("straights", "Button6", {"Q7ABC", "Q7CBA", "Q1XYZ", "Q2ABD", "Q3YZA"},
+        "Results for Straight", {"Q7ABC", "Q1XYZ"});
+    row("flushes", "Button7", {"Q1XAB", "Q2YAB", "Q3ZAB", "Q4CD", "Q5CD"}, "Results for Flushes",
+        {"Q1XAB", "Q2YAB", "Q3ZAB", "------"});
+    row("straight flushes", "Button8", {"KA7A", "KB7B", "KD7C"}, "Results for Straight Flushes",
+        {"KA7A", "KB7B", "KD7C", "------"});
+    row("royal flushes", "RoyalFlushBtn", {"Q7XAB", "Q7XAD", "Q7XAF"}, "Results for Royal Flushes",
+        {"Q7XAB", "Q7XAD", "Q7XAF", "------", "Q7XAD", "Q7XAF", "------"}, "Finding royal flushes");
+    for (const auto& [button, caption] : {std::pair{"Button4", "Results for Pairs"},
+                                          {"Button5", "Results for 3 of a Kind"},
+                                          {"Button6", "Results for Straight"},
+                                          {"Button7", "Results for Flushes"},
+                                          {"Button8", "Results for Straight Flushes"},
+                                          {"RoyalFlushBtn", "Results for Royal Flushes"}})
+      row(qPrintable(QStringLiteral("%1 before any import").arg(button)), button, {}, caption, {});
+  }
+  void searchesShowCaptionAndLines() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, progress);
+    if (!calls.isEmpty()) {
+      std::vector<std::string> logged;
+      for (const QString& call : calls) logged.push_back(call.toStdString());
+      ImportCalls(logged);
+      QCOMPARE(Lines(InputList()), calls);
+    }
+    QStringList captions;
+    ProgressWatcher watcher([&](TProgress& dialog) {
+      if (!captions.contains(ProgressCaption(dialog))) captions.append(ProgressCaption(dialog));
+    });
+    for (int run = 0; run < 2; ++run) {
+      QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+      QCOMPARE(SearchCaption(), caption);
+      QCOMPARE(Lines(Results()), lines);
+    }
+    if (!calls.isEmpty())
+      QCOMPARE(captions, progress.isEmpty() ? QStringList{} : QStringList{progress});
+  }
+
+  void searchReplacesTheLinesOfTheLastOne() {
+    ImportCalls({"Q7AAA", "Q2AAA", "Q7ABC"});
+    QTest::mouseClick(Button("Button6"), Qt::LeftButton);
+    QCOMPARE(Lines(Results()), QStringList{"Q7ABC"});
+    QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+    QCOMPARE(Lines(Results()), (QStringList{"Q7AAA", "Q2AAA"}));
+    QCOMPARE(SearchCaption(), QStringLiteral("Results for 3 of a Kind"));
+  }
+
+  // The trace lines go below "Memo1" and are appended again on every run;
+  // other searches leave the memo alone.
+  void royalFlushTraceIsAppendedOnEveryRun() {
+    ImportCalls({"Q7CAB", "Q7XAB", "Q7CA", "Q7CABD", "3Q5CAZ"});
+    QTest::mouseClick(Button("RoyalFlushBtn"), Qt::LeftButton);
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    QTest::mouseClick(Button("RoyalFlushBtn"), Qt::LeftButton);
+    QCOMPARE(MemoText(), QStringLiteral("Memo1\nQ7CAB 7 CA\n3Q5CAZ 3 CA\nQ7CAB 7 CA\n3Q5CAZ 3 CA"));
+  }
+
+  // Cancel stops a long pair search between passes: what it listed is the
+  // beginning of the full result and ends with a complete group.
+  void cancelledPairSearchKeepsCompleteGroups() {
+    ImportCalls(PairFamilies(3000), QStringLiteral("families.adi"));
+    QCOMPARE(InputList()->model()->rowCount(), 6000);
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    const QStringList full = Lines(Results());
+    QCOMPARE(full.size(), 3000 * 3);
+
+    {
+      ProgressWatcher canceller([](TProgress& progress) {
+        QTest::mouseClick(progress.findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                          Qt::LeftButton);
+      });
+      QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    }
+    const QStringList kept = Lines(Results());
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(kept.size() < full.size());
+    QCOMPARE(kept, full.mid(0, kept.size()));
+    QCOMPARE(kept.last(), QStringLiteral("------"));
+    QCOMPARE(SearchCaption(), QStringLiteral("Results for Pairs"));
+  }
+
+  // While a command lets events run, the buttons and the band choice are
+  // disabled, so no second command can change the lists under it; they come
+  // back when it ends.
+  void commandsAreDisabledWhileOneRuns_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("import") << QStringLiteral("Button3");
+    QTest::newRow("pairs") << QStringLiteral("Button4");
+    QTest::newRow("royal flushes") << QStringLiteral("RoyalFlushBtn");
+  }
+  void commandsAreDisabledWhileOneRuns() {
+    QFETCH(QString, button);
+    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
+    ChooseBand(0);
+    Import(log);
+    QCOMPARE(InputList()->model()->rowCount(), 3000);
+    if (button == QLatin1String("Button3")) FDialogs->Answers.push_back(log);
+
+    int looks = 0;
+    QStringList enabledWhileRunning;
+    bool running = false;
+    {
+      ProgressWatcher watcher([&](TProgress&) {
+        ++looks;
+        running = running || FForm->CommandRunning();
+        for (const char* name : kCommandNames)
+          if (FForm->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled())
+            enabledWhileRunning.append(QString::fromLatin1(name));
+        // A click on another command is not taken.
+        QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+      });
+      QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    }
+    QVERIFY(looks > 0);
+    QVERIFY(running);
+    QCOMPARE(enabledWhileRunning, QStringList{});
+    QVERIFY(SearchCaption() != QStringLiteral("Results for 3 of a Kind"));
+    QVERIFY(!FForm->CommandRunning());
+    for (const char* name : kCommandNames)
+      QVERIFY2(FForm->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+    QCOMPARE(InputList()->model()->rowCount(), 3000);
+  }
+
+  // Cancel during either phase of the import leaves the input list and the
+  // index empty, whatever the last import left.
+  void cancelledImportLeavesListsEmpty_data() {
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("reading") << QStringLiteral("Analyzing ADIF data: families.adi");
+    QTest::newRow("importing") << QStringLiteral("Importing ADIF file: families.adi");
+  }
+  void cancelledImportLeavesListsEmpty() {
+    QFETCH(QString, phase);
+    ImportCalls({"Q5XY", "Q7XY"});
+    QCOMPARE(FForm->CallIndex().Count(), std::size_t{2});
+    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
+    {
+      ProgressWatcher canceller([&](TProgress& progress) {
+        if (ProgressCaption(progress) == phase)
+          QTest::mouseClick(progress.findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                            Qt::LeftButton);
+      });
+      Import(log);
+    }
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QVERIFY(FDialogs->Errors.isEmpty());
+  }
+
+  // A file that cannot be read is named in an error box with the reason; the
+  // lists of the last import are gone.
+  void unreadableFileShowsWhyAndEmptiesLists_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isDirectory");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing.adi" << false
+                             << R"(Cannot read "missing.adi": No such file or directory)";
+    QTest::newRow("directory") << "logs.adi" << true << R"(Cannot read "logs.adi": Is a directory)";
+  }
+  void unreadableFileShowsWhyAndEmptiesLists() {
+    QFETCH(QString, name);
+    QFETCH(bool, isDirectory);
+    QFETCH(QString, message);
+    ImportCalls({"Q5XY", "Q7XY"});
+    QCOMPARE(InputList()->model()->rowCount(), 2);
+    if (isDirectory) QVERIFY(QDir(FDir.path()).mkpath(name));
+    Import(FDir.filePath(name));
+    QCOMPARE(FDialogs->Errors, QStringList{message});
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    for (const char* command : kCommandNames)
+      QVERIFY(FForm->findChild<QWidget*>(QString::fromLatin1(command))->isEnabled());
+  }
+
+  // Closing the window while a command runs stops the command and then closes
+  // the window.
+  void closingWhileCommandRunsEndsCleanly_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("import") << QStringLiteral("Button3");
+    QTest::newRow("pairs") << QStringLiteral("Button4");
+    QTest::newRow("royal flushes") << QStringLiteral("RoyalFlushBtn");
+  }
+  void closingWhileCommandRunsEndsCleanly() {
+    QFETCH(QString, button);
+    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
+    ChooseBand(0);
+    Import(log);
+    if (button == QLatin1String("Button3")) FDialogs->Answers.push_back(log);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+
+    int closeAttempts = 0;
+    bool closedMidCommand = false;
+    {
+      ProgressWatcher closer([&](TProgress&) {
+        ++closeAttempts;
+        // Not yet: the command is still inside its loop.
+        closedMidCommand = FForm->close() || closedMidCommand;
+      });
+      QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    }
+    QVERIFY(!closedMidCommand);
+    QCOMPARE(closeAttempts, 1);  // the command stopped at its next look at Cancel
+    QVERIFY(!FForm->CommandRunning());
+    QTRY_VERIFY(!FForm->isVisible());
+    if (button == QLatin1String("Button4")) QVERIFY(Lines(Results()).size() < 1500 * 3);
+  }
+
+  // Ctrl+C and "Copy" copy the selected lines in list order, "Copy All" every
+  // line; both lists offer them in their context menu.
+  void listsCopyLines_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("InputList") << QStringLiteral("InputList");
+    QTest::newRow("Results") << QStringLiteral("Results");
+  }
+  void listsCopyLines() {
+    QFETCH(QString, list);
+    ImportCalls({"Q5XY", "Q7XY", "Q9XY"});
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+
+    auto* view = Child<QListView>(qPrintable(list));
+    QCOMPARE(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList menu;
+    for (QAction* action : view->actions()) menu.append(action->text());
+    QCOMPARE(menu, (QStringList{"Copy", "Copy All"}));
+
+    const QStringList lines = Lines(view);
+    QItemSelectionModel* selection = view->selectionModel();
+    selection->select(view->model()->index(2, 0), QItemSelectionModel::Select);
+    selection->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+    view->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[2]);
+
+    QGuiApplication::clipboard()->clear();
+    view->actions().at(1)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+  }
+
+  // On the public logs the window lists exactly what the command-line tool
+  // prints for the same log and band: the input calls and every search.
+  void sampleLogsGiveTheCommandLinesLines_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("band");
+    const QDir samples(QStringLiteral(VORANTIS_SAMPLES_DIR));
+    const QStringList logs = samples.entryList({"*.adi", "*.adif"}, QDir::Files, QDir::Name);
+    if (logs.isEmpty()) QSKIP("the sample logs are not there");
+    for (const QString& log : logs)
+      for (int band = 0; band < static_cast<int>(kBandChoices.size()); ++band)
+        QTest::newRow(qPrintable(log + " " + QString::fromLatin1(kBandChoices[band])))
+            << samples.filePath(log) << band;
+  }
+  void sampleLogsGiveTheCommandLinesLines() {
+    QFETCH(QString, path);
+    QFETCH(int, band);
+    NullProgress quiet;
+    const ImportResult expected =
+        ImportAdifFile(QFile::encodeName(path).toStdString(), BandChoiceCode(band), quiet);
+    QCOMPARE(expected.Status, ImportStatus::Done);
+
+    ChooseBand(band);
+    Import(path);
+    QCOMPARE(Lines(InputList()), ToStrings(expected.InputList));
+
+    const char* const buttons[] = {"Button4", "Button5", "Button6",
+                                   "Button7", "Button8", "RoyalFlushBtn"};
+    QString memo = QStringLiteral("Memo1");
+    for (std::size_t i = 0; i < kHandSearches.size(); ++i) {
+      const SearchOutput found =
+          RunHandSearch(kHandSearches[i].Id, expected.Index, expected.InputList.size(), quiet);
+      QTest::mouseClick(Button(buttons[i]), Qt::LeftButton);
+      QCOMPARE(SearchCaption(), QString::fromLatin1(kHandSearches[i].Caption));
+      QCOMPARE(Lines(Results()), ToStrings(found.Lines));
+      for (const QString& line : ToStrings(found.Trace)) memo += "\n" + line;
+    }
+    QCOMPARE(MemoText(), memo);
+  }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "TForm1Test.moc"

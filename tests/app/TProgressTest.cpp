@@ -1,0 +1,205 @@
+// The progress dialog: what Start shows, when the bar moves and events run,
+// and how Cancel, Esc and the window's close command are taken in.
+#include <QFontDatabase>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "Progress_U.h"
+
+using vorantis::TProgress;
+
+namespace {
+
+QLabel* Label1(TProgress& Dialog) {
+  return Dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+}
+QProgressBar* Bar(TProgress& Dialog) {
+  return Dialog.findChild<QProgressBar*>(QStringLiteral("ProgressBar"));
+}
+QPushButton* CancelBtn(TProgress& Dialog) {
+  return Dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"));
+}
+
+// Posts an event and reports whether it has been delivered since.
+class PendingEvent {
+ public:
+  PendingEvent() { Post(); }
+  void Post() {
+    FDelivered = false;
+    QMetaObject::invokeMethod(
+        &FReceiver, [this] { FDelivered = true; }, Qt::QueuedConnection);
+  }
+  bool Delivered() const { return FDelivered; }
+
+ private:
+  QObject FReceiver;
+  bool FDelivered = false;
+};
+
+}  // namespace
+
+class TProgressTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startShowsCaptionBarAndCancel_data() {
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("cancellable");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("search") << QByteArray("Finding pairs") << 1234 << true
+                            << QStringLiteral("Finding pairs");
+    QTest::newRow("not cancellable")
+        << QByteArray("Finding pairs") << 5 << false << QStringLiteral("Finding pairs");
+    // File names come in the system's encoding (UTF-8) and are shown as
+    // the file manager shows them.
+    QTest::newRow("file name") << QByteArray("Importing ADIF file: caf\xc3\xa9.adi") << 80 << true
+                               << QStringLiteral("Importing ADIF file: caf\u00e9.adi");
+  }
+  void startShowsCaptionBarAndCancel() {
+    QFETCH(QByteArray, caption);
+    QFETCH(int, total);
+    QFETCH(bool, cancellable);
+    QFETCH(QString, shown);
+    TProgress dialog;
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(Label1(dialog)->text(), QStringLiteral("Label1"));
+
+    dialog.Start(caption.toStdString(), static_cast<std::size_t>(total), cancellable);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Label1(dialog)->text(), shown);
+    QCOMPARE(Bar(dialog)->minimum(), 0);
+    QCOMPARE(Bar(dialog)->maximum(), total);
+    QCOMPARE(Bar(dialog)->value(), 0);
+    QCOMPARE(CancelBtn(dialog)->isVisible(), cancellable);
+    QVERIFY(!dialog.isModal());
+  }
+
+  void windowIsFixedOnTopCentredWithoutCloseBox() {
+    TProgress dialog;
+    dialog.Start("Finding royal flushes", 10, true);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Processing....."));
+    QCOMPARE(dialog.size(), QSize(396, 88));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+    QVERIFY2((dialog.geometry().center() - screenCentre).manhattanLength() <= 2,
+             "the dialog is not centred on the screen");
+    QCOMPARE(CancelBtn(dialog)->geometry(), QRect(152, 56, 75, 25));
+    QCOMPARE(Bar(dialog)->geometry(), QRect(8, 36, 377, 13));
+    QCOMPARE(Label1(dialog)->pos(), QPoint(8, 8));
+  }
+
+  void fontIsArialWhereInstalled() {
+    TProgress dialog;
+    if (QFontDatabase::families().contains(QStringLiteral("Arial"))) {
+      QCOMPARE(dialog.font().family(), QStringLiteral("Arial"));
+      QCOMPARE(dialog.font().pixelSize(), 13);
+    } else {
+      QCOMPARE(dialog.font(), QApplication::font(&dialog));
+    }
+  }
+
+  // The bar moves, and waiting events are let run, once every total / 100 + 1
+  // steps.
+  void barMovesAndEventsRunEveryStepSizePlusOne_data() {
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QList<int>>("barAfterStep");
+    QTest::newRow("below 100: every step") << 50 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("100: every second step") << 100 << QList<int>{0, 2, 2, 4, 4, 6};
+    QTest::newRow("250: every third step") << 250 << QList<int>{0, 0, 3, 3, 3, 6, 6, 6, 9};
+  }
+  void barMovesAndEventsRunEveryStepSizePlusOne() {
+    QFETCH(int, total);
+    QFETCH(QList<int>, barAfterStep);
+    TProgress dialog;
+    dialog.Start("Finding pairs", static_cast<std::size_t>(total), true);
+    int shown = 0;
+    PendingEvent event;
+    for (int step = 0; step < barAfterStep.size(); ++step) {
+      dialog.StepIt();
+      QCOMPARE(Bar(dialog)->value(), barAfterStep[step]);
+      const bool moved = barAfterStep[step] != shown;
+      QCOMPARE(event.Delivered(), moved);
+      if (moved) event.Post();
+      shown = barAfterStep[step];
+    }
+  }
+
+  void emptyRunLetsEventsRunAtEveryStep() {
+    TProgress dialog;
+    dialog.Start("Finding pairs", 0, true);
+    QCOMPARE(dialog.StepSize(), std::size_t{0});
+    for (int step = 0; step < 3; ++step) {
+      PendingEvent event;
+      dialog.StepIt();
+      QVERIFY(event.Delivered());
+    }
+  }
+
+  void processMessagesRunsWaitingEvents() {
+    TProgress dialog;
+    dialog.Start("Finding royal flushes", 1000, true);
+    PendingEvent event;
+    dialog.StepIt();
+    QVERIFY(!event.Delivered());
+    dialog.ProcessMessages();
+    QVERIFY(event.Delivered());
+  }
+
+  // However Cancel is asked for, the dialog only records it and stays up until
+  // the operation ends.
+  void cancelIsRecordedAndDialogStays_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << QStringLiteral("click");
+    QTest::newRow("Esc") << QStringLiteral("esc");
+    QTest::newRow("close command") << QStringLiteral("close");
+  }
+  void cancelIsRecordedAndDialogStays() {
+    QFETCH(QString, how);
+    TProgress dialog;
+    dialog.Start("Analyzing ADIF data: log.adi", 500, true);
+    QVERIFY(!dialog.Cancelled());
+    if (how == QLatin1String("click"))
+      QTest::mouseClick(CancelBtn(dialog), Qt::LeftButton);
+    else if (how == QLatin1String("esc"))
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+      dialog.close();
+    QVERIFY(dialog.Cancelled());
+    QVERIFY(dialog.isVisible());
+  }
+
+  void escapeWithoutCancelButtonChangesNothing() {
+    TProgress dialog;
+    dialog.Start("Finding pairs", 10, false);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.Cancelled());
+    QVERIFY(dialog.isVisible());
+  }
+
+  // The import starts the dialog twice; a cancel of the first phase does not
+  // carry over.
+  void secondStartClearsCancelAndBar() {
+    TProgress dialog;
+    dialog.Start("Analyzing ADIF data: log.adi", 10, true);
+    for (int step = 0; step < 5; ++step) dialog.StepIt();
+    QTest::mouseClick(CancelBtn(dialog), Qt::LeftButton);
+    QVERIFY(dialog.Cancelled());
+
+    dialog.Start("Importing ADIF file: log.adi", 7, true);
+    QVERIFY(!dialog.Cancelled());
+    QCOMPARE(Bar(dialog)->value(), 0);
+    QCOMPARE(Bar(dialog)->maximum(), 7);
+    QCOMPARE(Label1(dialog)->text(), QStringLiteral("Importing ADIF file: log.adi"));
+  }
+};
+
+QTEST_MAIN(TProgressTest)
+#include "TProgressTest.moc"
