@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "FileReader.h"
+#include "FitCaptions.h"
 #include "Import.h"
 #include "LineList.h"
 #include "Progress_U.h"
@@ -42,8 +43,9 @@ class TForm1::CommandScope {
   CommandScope(TForm1& Form, TProgress* Progress) : FForm(Form) {
     // A focused button that is disabled hands its focus on down the tab
     // order, which would scroll the window to Memo1; keep the focus still.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && Form.isAncestorOf(focus) && !focus->inherits("QAbstractItemView") &&
+    // The window's focus widget counts even while another window is active.
+    QWidget* focus = Form.focusWidget();
+    if (focus != nullptr && !focus->inherits("QAbstractItemView") &&
         !focus->inherits("QPlainTextEdit")) {
       FFocus = focus;
       focus->clearFocus();
@@ -77,6 +79,8 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
       FResultLines(new LineListModel(this)) {
   ui->setupUi(this);
   UseDesignFonts();
+  FitCaptions({ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7, ui->Button8,
+               ui->RoyalFlushBtn});
 
   // A fixed window: it can be minimised but neither maximised nor resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <limits>
 
+#include "FitCaptions.h"
 #include "ui_Progress_U.h"
 
 namespace vorantis {
@@ -30,6 +31,7 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
     setFont(arial);
   }
   ui->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  FitCaptions({ui->CancelBtn});
   connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
 }
 
@@ -42,8 +44,14 @@ void TProgress::OnStart(const std::string& Caption) {
   ui->ProgressBar->setMaximum(std::max(1, BarValue(Total())));
   ui->ProgressBar->setValue(0);
   // The captions name the log file; file names are in the system's encoding.
+  // A name too long for the dialog loses its middle, so that both the kind of
+  // work and the file's extension stay in sight; the whole caption is the
+  // label's tool tip.
+  const QString caption =
+      QString::fromLocal8Bit(Caption.data(), static_cast<qsizetype>(Caption.size()));
   ui->Label1->setText(
-      QString::fromLocal8Bit(Caption.data(), static_cast<qsizetype>(Caption.size())));
+      ui->Label1->fontMetrics().elidedText(caption, Qt::ElideMiddle, ui->Label1->width()));
+  ui->Label1->setToolTip(caption);
   if (!isVisible()) CentreOnScreen();
   show();
   repaint();

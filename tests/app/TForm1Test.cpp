@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
@@ -256,6 +257,27 @@ class TForm1Test : public QObject {
     QCOMPARE(control->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
     if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
+  }
+
+  // Whatever font the desktop gives, no caption is cut off by the fixed sizes
+  // of the design.
+  void captionsFitTheirControls() {
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    for (QPushButton* button : FForm->findChildren<QPushButton*>()) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const QRect room =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room.width(),
+               qPrintable(button->text()));
+    }
+    for (QRadioButton* item : FForm->findChildren<QRadioButton*>())
+      QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->text()));
+    for (QGroupBox* group : FForm->findChildren<QGroupBox*>())
+      QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width(),
+               qPrintable(group->title()));
   }
 
   void tabOrderFollowsTheDesign() {
@@ -537,6 +559,27 @@ class TForm1Test : public QObject {
     for (const char* name : kCommandNames)
       QVERIFY2(FForm->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
     QCOMPARE(InputList()->model()->rowCount(), 3000);
+  }
+
+  // Disabling the focused button must not hand the focus down the tab order
+  // to Memo1, which would scroll the window away from the lists.
+  void runningCommandKeepsTheViewAndTheFocus_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("pairs") << QStringLiteral("Button4");
+    QTest::newRow("flushes") << QStringLiteral("Button7");
+    QTest::newRow("royal flushes") << QStringLiteral("RoyalFlushBtn");
+  }
+  void runningCommandKeepsTheViewAndTheFocus() {
+    QFETCH(QString, button);
+    ImportCalls(PairFamilies(500));
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QScrollBar* bar = Child<QScrollArea>("FormScroller")->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    Button(qPrintable(button))->setFocus();
+    QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(FForm->focusWidget(), Button(qPrintable(button)));
   }
 
   // Cancel during either phase of the import leaves the input list and the

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "Progress_U.h"
@@ -78,6 +79,20 @@ class TProgressTest : public QObject {
     QVERIFY(!dialog.isModal());
   }
 
+  // A long file name loses its middle: the kind of work and the extension
+  // stay in sight, and the tool tip holds the whole caption.
+  void longCaptionIsShortenedInTheMiddle() {
+    const std::string caption = "Importing ADIF file: " + std::string(200, 'x') + ".adi";
+    TProgress dialog;
+    dialog.Start(caption, 10, true);
+    QLabel* label = Label1(dialog);
+    QVERIFY(label->text().startsWith(QStringLiteral("Importing ADIF file: ")));
+    QVERIFY(label->text().endsWith(QStringLiteral(".adi")));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QVERIFY(label->geometry().right() < dialog.width());
+    QCOMPARE(label->toolTip(), QString::fromStdString(caption));
+  }
+
   void windowIsFixedOnTopCentredWithoutCloseBox() {
     TProgress dialog;
     dialog.Start("Finding royal flushes", 10, true);
@@ -94,6 +109,20 @@ class TProgressTest : public QObject {
     QCOMPARE(CancelBtn(dialog)->geometry(), QRect(152, 56, 75, 25));
     QCOMPARE(Bar(dialog)->geometry(), QRect(8, 36, 377, 13));
     QCOMPARE(Label1(dialog)->pos(), QPoint(8, 8));
+  }
+
+  void cancelCaptionAndGlyphFit() {
+    TProgress dialog;
+    dialog.Start("Finding pairs", 10, true);
+    QPushButton* button = CancelBtn(dialog);
+    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+    QVERIFY(!button->icon().isNull());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() <=
+            room.width());
   }
 
   void fontIsArialWhereInstalled() {
