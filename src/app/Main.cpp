@@ -155,26 +155,26 @@ void TForm1::ImportAdif() {
       FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter);
   if (!chosen) return;
 
-  TProgress progress(this);
-  CommandScope scope(*this, &progress);
-  FInputLines->Clear();
-  FIndex.Clear();
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  ImportResult imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
-  progress.hide();
-
-  switch (imported.Status) {
-    case ImportStatus::Unreadable:
-      FDialogs->ShowError(
-          this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), imported.ErrorReason)));
-      break;
-    case ImportStatus::Cancelled:
-      break;  // the lists stay empty
-    case ImportStatus::Done:
+  ImportStatus status;
+  std::string reason;
+  {
+    TProgress progress(this);
+    CommandScope scope(*this, &progress);
+    FInputLines->Clear();
+    FIndex.Clear();
+    ImportResult imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
+    status = imported.Status;
+    reason = std::move(imported.ErrorReason);
+    // A cancelled import, like an unreadable file, leaves the lists empty.
+    if (status == ImportStatus::Done) {
       FInputLines->SetLines(std::move(imported.InputList));
       FIndex = std::move(imported.Index);
-      break;
+    }
   }
+  // Shown over the window as it is again, commands enabled.
+  if (status == ImportStatus::Unreadable)
+    FDialogs->ShowError(this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), reason)));
 }
 
 void TForm1::Button4Click() {

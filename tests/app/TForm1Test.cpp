@@ -49,12 +49,17 @@ class FakeDialogs : public UserDialogs {
     Answers.pop_front();
     return answer;
   }
-  void ShowError(QWidget*, const QString& Text) override { Errors.append(Text); }
+  void ShowError(QWidget* Parent, const QString& Text) override {
+    Errors.append(Text);
+    ImportEnabledAtError.append(
+        Parent->findChild<QWidget*>(QStringLiteral("Button3"))->isEnabled());
+  }
 
   std::deque<std::optional<QString>> Answers;
   QStringList Titles;
   QStringList Filters;
   QStringList Errors;
+  QList<bool> ImportEnabledAtError;
 };
 
 // Calls Action on the progress dialog whenever a running command lets events
@@ -626,6 +631,7 @@ class TForm1Test : public QObject {
     if (isDirectory) QVERIFY(QDir(FDir.path()).mkpath(name));
     Import(FDir.filePath(name));
     QCOMPARE(FDialogs->Errors, QStringList{message});
+    QCOMPARE(FDialogs->ImportEnabledAtError, QList<bool>{true});  // the command has ended
     QCOMPARE(InputList()->model()->rowCount(), 0);
     QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
     for (const char* command : kCommandNames)
