@@ -1,0 +1,128 @@
+// The public sample logs beside the project, imported for every band by the
+// core and by the straightforward version, then searched six ways: the input
+// lists, the indexes, the progress calls and every search's lines must agree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "AdifRecords.h"
+#include "CallIndex.h"
+#include "Differential.h"
+#include "HandSearch.h"
+#include "Import.h"
+#include "Oracle.h"
+
+namespace vorantis::oracle::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array kAllSearches{HandSearch::Pairs,           HandSearch::ThreeOfAKind,
+                                  HandSearch::Straights,       HandSearch::Flushes,
+                                  HandSearch::StraightFlushes, HandSearch::RoyalFlushes};
+
+fs::path SamplesDir() {
+  return fs::path(VORANTIS_ORACLE_PROJECT_DIR) / ".." / "shared" / "adif-samples";
+}
+
+std::vector<fs::path> SampleLogs() {
+  std::vector<fs::path> Logs;
+  std::error_code Error;
+  if (!fs::is_directory(SamplesDir(), Error)) return Logs;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(SamplesDir(), Error)) {
+    if (Entry.path().extension() == ".adi") Logs.push_back(Entry.path());
+  }
+  std::sort(Logs.begin(), Logs.end());
+  return Logs;
+}
+
+std::string ReadBytes(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+void ExpectSameSearches(const TCallIndex& Index, std::size_t InputCount, const std::string& Where) {
+  for (HandSearch Search : kAllSearches) {
+    EventLog CoreLog;
+    EventLog OracleLog;
+    const SearchOutput Core = vorantis::RunHandSearch(Search, Index, InputCount, CoreLog);
+    const SearchOutput Expected = oracle::RunHandSearch(Search, Index, InputCount, OracleLog);
+    EXPECT_TRUE(SameOutput(Expected, Core)) << Where << ", " << SearchName(Search);
+    EXPECT_TRUE(SameLines(OracleLog.Events, CoreLog.Events))
+        << Where << ", " << SearchName(Search) << " (progress calls)";
+  }
+}
+
+TEST(OracleSampleLogs, EveryLogAndBandImportsAndSearchesAlike) {
+  const std::vector<fs::path> Logs = SampleLogs();
+  if (Logs.empty()) GTEST_SKIP() << "no sample logs in " << SamplesDir();
+  for (const fs::path& Log : Logs) {
+    const std::string Bytes = ReadBytes(Log);
+    const std::string Name = Log.filename().string();
+    for (int Choice = 0; Choice < static_cast<int>(kBandChoices.size()); ++Choice) {
+      const std::uint8_t Band = BandChoiceCode(Choice);
+      const std::string Where = Name + " on " + std::string(kBandChoices[Choice]);
+      EventLog CoreLog;
+      EventLog OracleLog;
+      const ImportResult Core = vorantis::ImportAdifBytes(Bytes, Band, Name, CoreLog);
+      const ImportOutcome Expected = oracle::ImportAdifBytes(Bytes, Band, Name, OracleLog);
+      ASSERT_EQ(ImportStatus::Done, Core.Status) << Where;
+      EXPECT_TRUE(SameLines(Expected.InputList, Core.InputList)) << Where << " (input list)";
+      EXPECT_TRUE(SameIndex(Expected.Index, Core.Index)) << Where;
+      EXPECT_TRUE(SameLines(OracleLog.Events, CoreLog.Events)) << Where << " (progress calls)";
+      ExpectSameSearches(Core.Index, Core.InputList.size(), Where);
+    }
+  }
+}
+
+TEST(OracleSampleLogs, RecordTextsOfEveryLogMatch) {
+  const std::vector<fs::path> Logs = SampleLogs();
+  if (Logs.empty()) GTEST_SKIP() << "no sample logs in " << SamplesDir();
+  for (const fs::path& Log : Logs) {
+    const std::string Bytes = ReadBytes(Log);
+    RecordList Core;
+    NullProgress Quiet;
+    ASSERT_TRUE(vorantis::AssembleRecords(Bytes, Core, Quiet));
+    const std::vector<std::string> Expected = oracle::RecordTextsOf(Bytes);
+    std::vector<std::string> CoreTexts;
+    for (std::size_t I = 0; I < Core.Count(); ++I) CoreTexts.push_back(Core.RecordText(I));
+    EXPECT_TRUE(SameLines(Expected, CoreTexts)) << Log.filename();
+    EXPECT_EQ(oracle::ReadLines(Bytes).size(), vorantis::CountLines(Bytes)) << Log.filename();
+  }
+}
+
+// Every call logged in any of the samples, whatever its band and mode, as one
+// large index: real call-sign shapes in numbers the per-band lists lack.
+TEST(OracleSampleLogs, AllLoggedCallsTogetherSearchAlike) {
+  const std::vector<fs::path> Logs = SampleLogs();
+  if (Logs.empty()) GTEST_SKIP() << "no sample logs in " << SamplesDir();
+  std::vector<std::string> Calls;
+  std::unordered_set<std::string> Seen;
+  for (const fs::path& Log : Logs) {
+    for (const std::string& Record : oracle::RecordTextsOf(ReadBytes(Log))) {
+      std::string Call;
+      if (!oracle::GetAdifField("CALL", Record, Call)) continue;
+      const std::string Base = oracle::BaseCall(Call);
+      for (const std::string& Each : {Call, Base}) {
+        if (Seen.insert(Each).second) Calls.push_back(Each);
+      }
+    }
+  }
+  TCallIndex Core;
+  TCallIndex Expected;
+  vorantis::BuildCallIndex(Calls, Core);
+  oracle::BuildCallIndex(Calls, Expected);
+  ASSERT_TRUE(SameIndex(Expected, Core));
+  ExpectSameSearches(Core, Calls.size(), "all logged calls");
+}
+
+}  // namespace
+}  // namespace vorantis::oracle::testing

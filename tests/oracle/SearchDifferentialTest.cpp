@@ -1,0 +1,254 @@
+// The fast searches of the core against the straightforward ones, on random
+// indexes built to collide, on indexes filled by hand, and with Cancel
+// answered at random passes. Every difference in the lines, the trace lines,
+// the cancel flag or the sequence of progress calls fails.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CallIndex.h"
+#include "Differential.h"
+#include "Generators.h"
+#include "HandSearch.h"
+#include "Oracle.h"
+
+namespace vorantis::oracle::testing {
+namespace {
+
+constexpr std::array kAllSearches{HandSearch::Pairs,           HandSearch::ThreeOfAKind,
+                                  HandSearch::Straights,       HandSearch::Flushes,
+                                  HandSearch::StraightFlushes, HandSearch::RoyalFlushes};
+
+std::string Describe(const TCallIndex& Index) {
+  std::ostringstream Out;
+  Out << "index of " << Index.Count() << " entries (prefix letters | prefix | suffix):\n";
+  for (std::size_t K = 0; K < Index.Count(); ++K) {
+    Out << "    " << K << ": " << Visible(Index.PrefixLetterList[K]) << " | "
+        << Visible(Index.PrefixList[K]) << " | " << Visible(Index.SuffixList[K]) << "\n";
+  }
+  return Out.str();
+}
+
+::testing::AssertionResult SameSearch(HandSearch Search, const TCallIndex& Index,
+                                      std::size_t InputCount, std::size_t CancelAt = 0) {
+  EventLog CoreLog(CancelAt);
+  EventLog OracleLog(CancelAt);
+  const SearchOutput Core = vorantis::RunHandSearch(Search, Index, InputCount, CoreLog);
+  const SearchOutput Expected = oracle::RunHandSearch(Search, Index, InputCount, OracleLog);
+  if (auto R = SameOutput(Expected, Core); !R) return R;
+  if (auto R = SameLines(OracleLog.Events, CoreLog.Events); !R) return R << "(progress calls)";
+  return ::testing::AssertionSuccess();
+}
+
+// Drops entries one at a time while the difference remains, so that a failure
+// shows a small index.
+TCallIndex Shrink(TCallIndex Index, const std::function<bool(const TCallIndex&)>& StillFails) {
+  bool Smaller = true;
+  while (Smaller) {
+    Smaller = false;
+    for (std::size_t K = Index.Count(); K-- > 0;) {
+      TCallIndex Trial = Index;
+      Trial.PrefixLetterList.erase(Trial.PrefixLetterList.begin() + static_cast<long>(K));
+      Trial.PrefixList.erase(Trial.PrefixList.begin() + static_cast<long>(K));
+      Trial.SuffixList.erase(Trial.SuffixList.begin() + static_cast<long>(K));
+      if (StillFails(Trial)) {
+        Index = std::move(Trial);
+        Smaller = true;
+      }
+    }
+  }
+  return Index;
+}
+
+// Compares one search on one index; on a difference, reports it on the
+// smallest index that still shows it and returns false.
+bool CheckSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+                 std::size_t CancelAt, const std::string& Where) {
+  if (SameSearch(Search, Index, InputCount, CancelAt)) return true;
+  const TCallIndex Small = Shrink(Index, [&](const TCallIndex& Trial) {
+    return !SameSearch(Search, Trial, InputCount, CancelAt);
+  });
+  ADD_FAILURE() << SearchName(Search) << ", " << Where << ", input count " << InputCount
+                << ", cancel at question " << CancelAt << "\n"
+                << SameSearch(Search, Small, InputCount, CancelAt).message() << "\n"
+                << Describe(Small);
+  return false;
+}
+
+TEST(OracleCallIndex, CoreBuildsTheSameIndexFromCollidingCalls) {
+  Random R(4001);
+  for (int Case = 0; Case < 400; ++Case) {
+    const std::vector<std::string> Calls = RandomCalls(R, R.Below(60));
+    TCallIndex Core;
+    TCallIndex Expected;
+    vorantis::BuildCallIndex(Calls, Core);
+    oracle::BuildCallIndex(Calls, Expected);
+    ASSERT_TRUE(SameIndex(Expected, Core)) << "case " << Case;
+  }
+}
+
+TEST(OracleCallIndex, CoreAppendsToAnIndexThatIsNotEmpty) {
+  Random R(4002);
+  TCallIndex Core;
+  TCallIndex Expected;
+  for (int Round = 0; Round < 5; ++Round) {
+    const std::vector<std::string> Calls = RandomCalls(R, 20);
+    vorantis::BuildCallIndex(Calls, Core);
+    oracle::BuildCallIndex(Calls, Expected);
+  }
+  EXPECT_TRUE(SameIndex(Expected, Core));
+}
+
+class EverySearch : public ::testing::TestWithParam<HandSearch> {};
+
+TEST_P(EverySearch, CollidingCallListsGiveTheSameLines) {
+  Random R(4100 + static_cast<unsigned>(GetParam()));
+  for (int Case = 0; Case < 300; ++Case) {
+    const std::size_t Count = Case % 50 == 49 ? 600 : R.Below(150);
+    const std::vector<std::string> Calls = RandomCalls(R, Count);
+    TCallIndex Index;
+    vorantis::BuildCallIndex(Calls, Index);
+    if (!CheckSearch(GetParam(), Index, Calls.size(), 0, "case " + std::to_string(Case))) return;
+  }
+}
+
+TEST_P(EverySearch, HandMadeIndexesGiveTheSameLines) {
+  Random R(4200 + static_cast<unsigned>(GetParam()));
+  for (int Case = 0; Case < 300; ++Case) {
+    const TCallIndex Index = RandomHandMadeIndex(R, R.Below(120));
+    const std::size_t InputCount = Index.Count() + R.Below(5);
+    if (!CheckSearch(GetParam(), Index, InputCount, 0, "case " + std::to_string(Case))) return;
+  }
+}
+
+TEST_P(EverySearch, RunTwiceGivesTheSameLinesAsOnce) {
+  Random R(4300 + static_cast<unsigned>(GetParam()));
+  const std::vector<std::string> Calls = RandomCalls(R, 300);
+  TCallIndex Index;
+  vorantis::BuildCallIndex(Calls, Index);
+  NullProgress Quiet;
+  const SearchOutput First = vorantis::RunHandSearch(GetParam(), Index, Calls.size(), Quiet);
+  const SearchOutput Second = vorantis::RunHandSearch(GetParam(), Index, Calls.size(), Quiet);
+  EXPECT_TRUE(SameOutput(First, Second));
+  EXPECT_TRUE(SameOutput(oracle::RunHandSearch(GetParam(), Index, Calls.size(), Quiet), Second));
+}
+
+std::string ParamName(const ::testing::TestParamInfo<HandSearch>& Info) {
+  std::string Name = SearchName(Info.param);
+  for (char& C : Name) {
+    if (C == '-') C = '_';
+  }
+  return Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, EverySearch, ::testing::ValuesIn(kAllSearches), ParamName);
+
+class CancellableSearch : public ::testing::TestWithParam<HandSearch> {};
+
+TEST_P(CancellableSearch, CancelAtARandomPassStopsAtTheSamePlace) {
+  Random R(4400 + static_cast<unsigned>(GetParam()));
+  for (int Case = 0; Case < 300; ++Case) {
+    TCallIndex Index;
+    if (R.Chance(70)) {
+      vorantis::BuildCallIndex(RandomCalls(R, R.Below(300)), Index);
+    } else {
+      Index = RandomHandMadeIndex(R, R.Below(200));
+    }
+    const std::size_t InputCount = Index.Count() + R.Below(3);
+    // Questions come on passes 11, 22, ...; one more than there are means
+    // "never", so both ways out are covered.
+    const std::size_t CancelAt = 1 + R.Below(Index.Count() / 11 + 1);
+    if (!CheckSearch(GetParam(), Index, InputCount, CancelAt, "case " + std::to_string(Case))) {
+      return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, CancellableSearch,
+                         ::testing::Values(HandSearch::Pairs, HandSearch::RoyalFlushes), ParamName);
+
+// The straightforward searches themselves, on small cases worked out by
+// hand, so that a fault shared by both versions cannot hide.
+struct KnownCase {
+  HandSearch Search;
+  std::vector<std::string> Calls;
+  std::vector<std::string> Lines;
+  std::vector<std::string> Trace;
+};
+
+TEST(OracleKnownAnswers, SmallIndexesGiveTheLinesWorkedOutByHand) {
+  const std::vector<KnownCase> Cases = {
+      {HandSearch::Pairs, {"Q5XY", "Q7XY", "Q9XY"}, {"Q7XY", "Q5XY", "Q9XY", "------"}, {}},
+      {HandSearch::Pairs, {"Q7XY", "Q7XY2", "Q5XY"}, {"Q5XY", "Q7XY", "------"}, {}},
+      {HandSearch::Pairs,
+       {"Q5XY", "Q7XY", "R1AB", "R2AB"},
+       {"Q7XY", "Q5XY", "------", "R2AB", "R1AB", "------"},
+       {}},
+      {HandSearch::Pairs, {"Q7XY", "Q7XZ", "R7XY", "QA7XY"}, {}, {}},
+      {HandSearch::Pairs, {"q7xyz", "q5abc"}, {}, {}},
+      {HandSearch::Pairs, {"Q7", "Q1", "Q7A", "q1a"}, {"Q1A", "Q7A", "------"}, {}},
+      {HandSearch::ThreeOfAKind,
+       {"Q8BBB", "Q7AAA", "Q2AAA", "Q7AAA2", "q7aaa", "Q1AA", "Q1AAAA"},
+       {"Q7AAA", "Q2AAA", "Q8BBB"},
+       {}},
+      {HandSearch::Straights,
+       {"Q1XYZ", "Q1CBA", "Q1YZA", "Q1ABD", "Q2ABC"},
+       {"Q2ABC", "Q1XYZ"},
+       {}},
+      {HandSearch::Flushes,
+       {"Q1XAB", "Q2XAB", "Q3ABAB"},
+       {"Q1XAB", "Q2XAB", "Q3ABAB", "------"},
+       {}},
+      {HandSearch::Flushes, {"Q1ABC", "Q1ABC2", "Q2ABC"}, {}, {}},
+      {HandSearch::StraightFlushes,
+       {"KA7X", "KB7X", "KD7X"},
+       {"KA7X", "KB7X", "KD7X", "------"},
+       {}},
+      {HandSearch::StraightFlushes,
+       {"KA7X", "KC7X", "KE7X"},
+       {"KA7X", "KC7X", "KE7X", "------"},
+       {}},
+      {HandSearch::StraightFlushes, {"KA7X", "KB7X"}, {}, {}},
+      {HandSearch::StraightFlushes,
+       {"KA7X", "KA7Y", "KB7X"},
+       {"KA7X", "KA7Y", "KB7X", "------"},
+       {}},
+      // The stretch still open after Z is tested like a cut.
+      {HandSearch::StraightFlushes,
+       {"KX7A", "KY7A", "KZ7A"},
+       {"KX7A", "KY7A", "KZ7A", "------"},
+       {}},
+      {HandSearch::StraightFlushes,
+       {"KW2A", "KA7X", "KB7X", "KD7X", "KU2A", "KV2A"},
+       {"KU2A", "KV2A", "KW2A", "------", "KA7X", "KB7X", "KD7X", "------"},
+       {}},
+      {HandSearch::StraightFlushes, {"KAB7X", "K7AB", "KA7", "KA7XY"}, {}, {}},
+      {HandSearch::RoyalFlushes,
+       {"Q7XAB", "Q7XAD", "Q7XAF"},
+       {"Q7XAB", "Q7XAD", "Q7XAF", "------", "Q7XAD", "Q7XAF", "------"},
+       {}},
+      {HandSearch::RoyalFlushes, {"Q7XAC", "Q7XAB"}, {"Q7XAB", "Q7XAC", "------"}, {}},
+      {HandSearch::RoyalFlushes, {"Q7XAB", "Q7XAG", "Q2XAC", "Q7YAC"}, {}, {}},
+      {HandSearch::RoyalFlushes, {"3Q7XAB", "Q3XAC", "Q7XAC"}, {"3Q7XAB", "Q3XAC", "------"}, {}},
+      {HandSearch::RoyalFlushes, {"Q7XAB", "Q7XACD", "Q7XA"}, {"Q7XAB", "Q7XACD", "------"}, {}},
+      {HandSearch::RoyalFlushes, {"Q7CAB", "Q7CA", "Q7CABD", "QCAB"}, {}, {"Q7CAB 7 CA"}},
+  };
+  for (const KnownCase& Case : Cases) {
+    TCallIndex Index;
+    oracle::BuildCallIndex(Case.Calls, Index);
+    NullProgress Quiet;
+    const SearchOutput Out = oracle::RunHandSearch(Case.Search, Index, Case.Calls.size(), Quiet);
+    EXPECT_TRUE(SameLines(Case.Lines, Out.Lines))
+        << SearchName(Case.Search) << " on " << ::testing::PrintToString(Case.Calls);
+    EXPECT_TRUE(SameLines(Case.Trace, Out.Trace))
+        << SearchName(Case.Search) << " on " << ::testing::PrintToString(Case.Calls);
+  }
+}
+
+}  // namespace
+}  // namespace vorantis::oracle::testing
