@@ -1,5 +1,6 @@
 #include "AdifRecords.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "StrFunct.h"
@@ -10,33 +11,76 @@ namespace {
 constexpr char kCtrlZ = 26;
 constexpr std::string_view kEndOfRecord = "<EOR>";
 
-std::string_view UpToCtrlZ(std::string_view bytes) {
-  const void* stop = std::memchr(bytes.data(), kCtrlZ, bytes.size());
-  if (stop == nullptr) return bytes;
-  return bytes.substr(0, static_cast<const char*>(stop) - bytes.data());
+std::size_t FindByte(const char* text, std::size_t from, std::size_t end, char c) {
+  const void* found = std::memchr(text + from, c, end - from);
+  return found == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(found) - text);
 }
 
-bool EndsWithEndOfRecord(const std::string& text, std::size_t recordBegin, std::size_t end) {
-  if (end - recordBegin < kEndOfRecord.size()) return false;
-  return SameTextIgnoringCase(std::string_view(text).substr(end - kEndOfRecord.size(), 5),
-                              kEndOfRecord);
+// Walks the lines of a text: a line ends at CR LF, at a lone CR or at a lone
+// LF. The next CR and the next LF are each looked up once and remembered, so
+// a file that has only one kind of line end is not searched again and again
+// for the other.
+class LineCursor {
+ public:
+  explicit LineCursor(const char* text, std::size_t end)
+      : text_(text),
+        end_(end),
+        nextCr_(FindByte(text, 0, end, '\r')),
+        nextLf_(FindByte(text, 0, end, '\n')) {}
+
+  bool AtEnd() const { return at_ >= end_; }
+
+  // The next line as [Begin, End); moves past its line end.
+  void Next(std::size_t& begin, std::size_t& end) {
+    if (nextCr_ < at_) nextCr_ = FindByte(text_, at_, end_, '\r');
+    if (nextLf_ < at_) nextLf_ = FindByte(text_, at_, end_, '\n');
+    begin = at_;
+    end = std::min(nextCr_, nextLf_);
+    at_ = end + 1;
+    if (end < end_ && text_[end] == '\r' && at_ < end_ && text_[at_] == '\n') ++at_;
+  }
+
+ private:
+  const char* text_;
+  std::size_t end_;
+  std::size_t nextCr_;
+  std::size_t nextLf_;
+  std::size_t at_ = 0;
+};
+
+std::size_t UpToCtrlZ(std::string_view bytes) {
+  return FindByte(bytes.data(), 0, bytes.size(), kCtrlZ);
+}
+
+// Upper-cases the letters inside angle brackets of one line, in place. A
+// stretch opened by "<" ends at the next ">" or at the end of the line.
+void UpperCaseTagsInPlace(char* line, std::size_t length) {
+  std::size_t at = 0;
+  while (at < length) {
+    const std::size_t open = FindByte(line, at, length, '<');
+    if (open == length) return;
+    const std::size_t close = FindByte(line, open + 1, length, '>');
+    std::transform(line + open + 1, line + close, line + open + 1, UpperCaseChar);
+    at = close + 1;
+  }
+}
+
+// The first "<EOR>" (any letter case) that begins in [from, end), or end.
+std::size_t FindEndOfRecord(const char* text, std::size_t from, std::size_t end) {
+  for (std::size_t at = FindByte(text, from, end, '<'); at < end;
+       at = FindByte(text, at + 1, end, '<')) {
+    if (end - at < kEndOfRecord.size()) return end;
+    if (SameTextIgnoringCase(std::string_view(text + at, kEndOfRecord.size()), kEndOfRecord))
+      return at;
+  }
+  return end;
 }
 
 }  // namespace
 
 std::string UpperCaseTags(std::string_view Line) {
   std::string result(Line);
-  bool insideBrackets = false;
-  for (char& c : result) {
-    if (insideBrackets) {
-      if (c == '>')
-        insideBrackets = false;
-      else
-        c = UpperCaseChar(c);
-    } else if (c == '<') {
-      insideBrackets = true;
-    }
-  }
+  UpperCaseTagsInPlace(result.data(), result.size());
   return result;
 }
 
@@ -45,22 +89,14 @@ bool HasEndOfRecord(std::string_view Text) {
 }
 
 std::size_t CountLines(std::string_view FileBytes) {
-  const std::string_view bytes = UpToCtrlZ(FileBytes);
-  std::size_t lines = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r') {
-      ++lines;
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else if (bytes[i] == '\n') {
-      ++lines;
-    }
-  }
-  const bool unterminatedLast = !bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n';
-  return lines + (unterminatedLast ? 1 : 0);
+  LineCursor lines(FileBytes.data(), UpToCtrlZ(FileBytes));
+  std::size_t count = 0;
+  for (std::size_t begin = 0, end = 0; !lines.AtEnd(); ++count) lines.Next(begin, end);
+  return count;
 }
 
 std::string_view RecordList::Body(std::size_t I) const {
-  return std::string_view(text_).substr(spans_[I].Begin, spans_[I].End - spans_[I].Begin);
+  return text_.View().substr(spans_[I].Begin, spans_[I].End - spans_[I].Begin);
 }
 
 void RecordList::CopyRecordText(std::size_t I, std::string& Out) const {
@@ -75,51 +111,41 @@ std::string RecordList::RecordText(std::size_t I) const {
   return text;
 }
 
-// One pass over the bytes, writing the joined text over the file's own
-// storage (it is never longer than what has been read). Each "<EOR>" is
-// detected as its ">" is written, so no text is searched twice.
-bool AssembleRecords(std::string FileBytes, RecordList& Records, ProgressSink& Progress) {
+// Each line is moved down over the line ends already dropped (the joined text
+// is never longer than what has been read, so the file's own storage holds
+// it), upper-cased inside its brackets, and the text it adds is searched for
+// "<EOR>", reaching back four characters for a tag split over two lines.
+bool AssembleRecords(ByteBuffer FileBytes, RecordList& Records, ProgressSink& Progress) {
   Records.spans_.clear();
-  std::string& text = FileBytes;
-  const std::size_t end = UpToCtrlZ(text).size();
+  char* const text = FileBytes.Data();
+  LineCursor lines(text, UpToCtrlZ(FileBytes.View()));
   std::size_t out = 0;
   std::size_t recordBegin = 0;
-  bool insideBrackets = false;
-  bool lineHasText = false;
 
-  auto endLine = [&]() {
-    insideBrackets = false;
-    lineHasText = false;
+  while (!lines.AtEnd()) {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    lines.Next(begin, end);
+    const std::size_t length = end - begin;
+    if (out != begin) std::memmove(text + out, text + begin, length);
+    UpperCaseTagsInPlace(text + out, length);
+
+    const std::size_t reachBack = kEndOfRecord.size() - 1;
+    std::size_t from = std::max(recordBegin, out >= reachBack ? out - reachBack : 0);
+    out += length;
+    for (std::size_t tag = FindEndOfRecord(text, from, out); tag < out;
+         tag = FindEndOfRecord(text, from, out)) {
+      const std::size_t recordEnd = tag + kEndOfRecord.size();
+      Records.spans_.push_back({recordBegin, recordEnd});
+      recordBegin = from = recordEnd;
+    }
+
     Progress.StepIt();
-    return !Progress.Cancelled();
-  };
-
-  for (std::size_t i = 0; i < end; ++i) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < end && text[i + 1] == '\n') ++i;
-      if (!endLine()) return false;
-      continue;
-    }
-    lineHasText = true;
-    if (insideBrackets) {
-      if (c == '>')
-        insideBrackets = false;
-      else
-        c = UpperCaseChar(c);
-    } else if (c == '<') {
-      insideBrackets = true;
-    }
-    text[out++] = c;
-    if (c == '>' && EndsWithEndOfRecord(text, recordBegin, out)) {
-      Records.spans_.push_back({recordBegin, out});
-      recordBegin = out;
-    }
+    if (Progress.Cancelled()) return false;
   }
-  if (lineHasText && !endLine()) return false;
 
-  text.resize(recordBegin);  // text after the last "<EOR>" is dropped
-  Records.text_ = std::move(text);
+  FileBytes.Resize(recordBegin);  // text after the last "<EOR>" is dropped
+  Records.text_ = std::move(FileBytes);
   return true;
 }
 

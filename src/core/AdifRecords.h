@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ByteBuffer.h"
 #include "Progress.h"
 
 namespace vorantis {
@@ -39,18 +40,18 @@ class RecordList {
   std::string RecordText(std::size_t I) const;
 
  private:
-  friend bool AssembleRecords(std::string FileBytes, RecordList& Records, ProgressSink& Progress);
+  friend bool AssembleRecords(ByteBuffer FileBytes, RecordList& Records, ProgressSink& Progress);
   struct Span {
     std::size_t Begin;
     std::size_t End;
   };
-  std::string text_;
+  ByteBuffer text_;
   std::vector<Span> spans_;
 };
 
 // Assembles the records of FileBytes, reusing its storage. Calls
 // Progress.StepIt() once per line and stops, returning false, as soon as
 // Progress.Cancelled() says so after a step.
-bool AssembleRecords(std::string FileBytes, RecordList& Records, ProgressSink& Progress);
+bool AssembleRecords(ByteBuffer FileBytes, RecordList& Records, ProgressSink& Progress);
 
 }  // namespace vorantis

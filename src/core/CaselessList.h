@@ -1,12 +1,12 @@
 // An ordered list of lines that answers "does it already hold this line,
-// without regard to letter case?" in constant time: a hashed set of the
-// upper-cased lines is kept beside the list.
+// without regard to letter case?" in constant time: beside the list it keeps
+// an open-addressing table of line numbers, hashed on the upper-cased bytes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace vorantis {
@@ -16,8 +16,6 @@ class CaselessList {
   bool Contains(std::string_view line) const;
   // Appends the line unless the list already holds it; true when appended.
   bool AddUnique(std::string_view line);
-  // Appends the line in any case (it still joins the look-up set).
-  void Append(std::string_view line);
   void Clear();
 
   std::size_t Count() const { return lines_.size(); }
@@ -27,8 +25,12 @@ class CaselessList {
   std::vector<std::string> TakeLines();
 
  private:
+  // The slot holding an equal line, or the empty slot where it would go.
+  std::size_t SlotOf(std::string_view line, std::size_t hash) const;
+  void Grow();
+
   std::vector<std::string> lines_;
-  std::unordered_set<std::string> folded_;
+  std::vector<std::uint32_t> slots_;  // 1 + line number; 0 for an empty slot
 };
 
 }  // namespace vorantis

@@ -33,8 +33,8 @@ bool Fail(std::string& reason) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& Path, std::string& Bytes, std::string& Reason) {
-  Bytes.clear();
+bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reason) {
+  Bytes = ByteBuffer();
   FileDescriptor file(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) return Fail(Reason);
 
@@ -44,25 +44,33 @@ bool ReadWholeFile(const std::string& Path, std::string& Bytes, std::string& Rea
     errno = EISDIR;
     return Fail(Reason);
   }
-  // Sized once for a regular file; grows block by block for pipes and for a
-  // file that grows while it is read.
-  std::size_t expected = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
-  Bytes.resize(expected + kBlockSize);
+  // Sized once for a regular file; grows for pipes and for a file that grows
+  // while it is read.
+  const std::size_t expected = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+  Bytes = ByteBuffer::WithCapacity(expected + kBlockSize);
   std::size_t filled = 0;
   for (;;) {
-    if (Bytes.size() - filled < kBlockSize)
-      Bytes.resize(Bytes.size() + Bytes.size() / 2 + kBlockSize);
-    const ssize_t got = ::read(file.get(), Bytes.data() + filled, Bytes.size() - filled);
+    if (Bytes.Capacity() - filled < kBlockSize) Bytes.Reserve(Bytes.Capacity() * 2);
+    const ssize_t got = ::read(file.get(), Bytes.Data() + filled, Bytes.Capacity() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      Bytes.clear();
+      const int error = errno;
+      Bytes = ByteBuffer();
+      errno = error;
       return Fail(Reason);
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
+    Bytes.Resize(filled);
   }
-  Bytes.resize(filled);
   return true;
+}
+
+bool ReadWholeFile(const std::string& Path, std::string& Bytes, std::string& Reason) {
+  ByteBuffer buffer;
+  const bool read = ReadWholeFile(Path, buffer, Reason);
+  Bytes.assign(buffer.View());
+  return read;
 }
 
 std::string CannotReadMessage(const std::string& Name, const std::string& Reason) {

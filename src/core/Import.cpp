@@ -49,10 +49,10 @@ std::string FormatImportStats(const ImportStats& s) {
          ", distinct calls " + std::to_string(s.DistinctCalls);
 }
 
-ImportResult ImportAdifBytes(std::string Bytes, std::uint8_t BandCode, std::string_view FileName,
+ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::string_view FileName,
                              ProgressSink& Progress) {
   ImportResult result;
-  const std::size_t lines = CountLines(Bytes);
+  const std::size_t lines = CountLines(Bytes.View());
   if (lines == 0) return result;
 
   const std::string name(FileName);
@@ -97,7 +97,7 @@ std::string FileNameOf(const std::string& Path) {
 
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
                             ProgressSink& Progress) {
-  std::string bytes;
+  ByteBuffer bytes;
   std::string reason;
   if (!ReadWholeFile(Path, bytes, reason)) {
     ImportResult result;

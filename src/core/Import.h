@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ByteBuffer.h"
 #include "CallIndex.h"
 #include "Progress.h"
 
@@ -47,7 +48,7 @@ struct ImportResult {
 // Imports the bytes of a log. FileName (without its folder) goes into the
 // progress captions. Cancel, at any step of either phase, leaves the input
 // list and the index empty.
-ImportResult ImportAdifBytes(std::string Bytes, std::uint8_t BandCode, std::string_view FileName,
+ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::string_view FileName,
                              ProgressSink& Progress);
 
 // Reads the file at Path and imports it, naming it in the progress captions

@@ -58,6 +58,9 @@ class Families {
   Families(const TCallIndex& index, const FullCallClasses& classes) : familyOf_(index.Count()) {
     std::unordered_map<PieceKey, std::uint32_t, PieceKeyHash> byPieces;
     std::unordered_set<FamilyCall, FamilyCallHash> seenCalls;
+    byPieces.reserve(index.Count());
+    seenCalls.reserve(index.Count());
+    families_.reserve(index.Count());
     for (std::size_t k = 0; k < index.Count(); ++k) {
       const PieceKey pieces{index.PrefixLetterList[k], index.SuffixList[k]};
       const auto next = static_cast<std::uint32_t>(families_.size());
