@@ -55,25 +55,32 @@ std::size_t UpToCtrlZ(std::string_view bytes) {
 // Upper-cases the letters inside angle brackets of one line, in place. A
 // stretch opened by "<" ends at the next ">" or at the end of the line.
 void UpperCaseTagsInPlace(char* line, std::size_t length) {
-  std::size_t at = 0;
-  while (at < length) {
-    const std::size_t open = FindByte(line, at, length, '<');
-    if (open == length) return;
-    const std::size_t close = FindByte(line, open + 1, length, '>');
-    std::transform(line + open + 1, line + close, line + open + 1, UpperCaseChar);
-    at = close + 1;
+  bool inside = false;
+  for (char* c = line; c != line + length; ++c) {
+    if (inside) {
+      if (*c == '>')
+        inside = false;
+      else
+        *c = UpperCaseChar(*c);
+    } else {
+      inside = *c == '<';
+    }
   }
 }
 
-// The first "<EOR>" (any letter case) that begins in [from, end), or end.
-std::size_t FindEndOfRecord(const char* text, std::size_t from, std::size_t end) {
-  for (std::size_t at = FindByte(text, from, end, '<'); at < end;
-       at = FindByte(text, at + 1, end, '<')) {
-    if (end - at < kEndOfRecord.size()) return end;
+// The first "<EOR>" that begins in [from, end), or end. Within one line the
+// tag is upper-case already (its letters stand inside brackets), so only an
+// occurrence that begins before LineBegin, split over two lines, can be in
+// another letter case.
+std::size_t FindEndOfRecord(const char* text, std::size_t from, std::size_t lineBegin,
+                            std::size_t end) {
+  for (std::size_t at = from; at < lineBegin && at + kEndOfRecord.size() <= end; ++at)
     if (SameTextIgnoringCase(std::string_view(text + at, kEndOfRecord.size()), kEndOfRecord))
       return at;
-  }
-  return end;
+  const std::size_t start = std::max(from, lineBegin);
+  if (start >= end) return end;
+  const void* found = ::memmem(text + start, end - start, kEndOfRecord.data(), kEndOfRecord.size());
+  return found == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(found) - text);
 }
 
 }  // namespace
@@ -131,10 +138,11 @@ bool AssembleRecords(ByteBuffer FileBytes, RecordList& Records, ProgressSink& Pr
     UpperCaseTagsInPlace(text + out, length);
 
     const std::size_t reachBack = kEndOfRecord.size() - 1;
+    const std::size_t lineBegin = out;
     std::size_t from = std::max(recordBegin, out >= reachBack ? out - reachBack : 0);
     out += length;
-    for (std::size_t tag = FindEndOfRecord(text, from, out); tag < out;
-         tag = FindEndOfRecord(text, from, out)) {
+    for (std::size_t tag = FindEndOfRecord(text, from, lineBegin, out); tag < out;
+         tag = FindEndOfRecord(text, from, lineBegin, out)) {
       const std::size_t recordEnd = tag + kEndOfRecord.size();
       Records.spans_.push_back({recordBegin, recordEnd});
       recordBegin = from = recordEnd;
