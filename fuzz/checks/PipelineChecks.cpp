@@ -341,14 +341,18 @@ void CheckFlushes(const SearchOutput& out, const IndexFacts& facts, Report& repo
     report.Expect(g.size() > 2, "flushes: group of two calls or fewer");
     report.Expect(AllDifferent(g), "flushes: a call twice in one group");
   }
-  std::vector<std::set<std::string>> byPattern(26 * 26);
+  constexpr std::size_t kPatterns = 26 * 26;
+  std::vector<std::set<std::string>> byPattern(kPatterns);
   for (std::size_t k : facts.DistinctEntries()) {
     const std::string& suffix = facts.index.SuffixList[k];
+    std::vector<bool> holds(kPatterns);
     for (std::size_t i = 0; i + 1 < suffix.size(); ++i) {
       if (!IsCapitalChar(suffix[i]) || !IsCapitalChar(suffix[i + 1])) continue;  // told elsewhere
-      byPattern[static_cast<std::size_t>((suffix[i] - 'A') * 26 + (suffix[i + 1] - 'A'))].insert(
-          facts.index.FullCall(k));
+      holds[static_cast<std::size_t>((suffix[i] - 'A') * 26 + (suffix[i + 1] - 'A'))] = true;
     }
+    const std::string call = facts.index.FullCall(k);
+    for (std::size_t p = 0; p < kPatterns; ++p)
+      if (holds[p]) byPattern[p].insert(call);
   }
   std::erase_if(byPattern, [](const std::set<std::string>& g) { return g.size() <= 2; });
   CheckGroupsAgainst(groups, byPattern, "flushes", report);

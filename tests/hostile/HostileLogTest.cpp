@@ -383,17 +383,24 @@ TEST(HostileLogTest, BinaryJunkBeforeAContactDoesNotHideIt) {
 // ----- Sizes ------------------------------------------------------------------------
 
 TEST(HostileLogTest, AMillionEmptyRecordsAreAllRejected) {
+#if VORANTIS_UNDER_ASAN
+  // The sanitizer checks the whole rest of the line on every search for the
+  // next tag, which makes one line of many records quadratic there (only).
+  constexpr std::size_t kRecords = 200'000;
+#else
+  constexpr std::size_t kRecords = 1'000'000;
+#endif
   std::string oneLine;
   std::string ownLines;
-  for (int i = 0; i < 1'000'000; ++i) {
+  for (std::size_t i = 0; i < kRecords; ++i) {
     oneLine += "<EOR>";
     ownLines += "<eor>\r\n";
   }
   for (const std::string* bytes : {&oneLine, &ownLines}) {
     const ImportResult result = Import(*bytes);
     EXPECT_EQ(result.Status, ImportStatus::Done);
-    EXPECT_EQ(result.Stats.Records, 1'000'000u);
-    EXPECT_EQ(result.Stats.InvalidCall, 1'000'000u);
+    EXPECT_EQ(result.Stats.Records, kRecords);
+    EXPECT_EQ(result.Stats.InvalidCall, kRecords);
     ExpectEmptyLists(result);
   }
 }
