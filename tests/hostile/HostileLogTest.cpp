@@ -174,6 +174,16 @@ std::vector<HostileLog> HostileLogs() {
       {"<CALL: at the end of the file", "<CALL:", {}, 0, 0, 0, 0},
       {"<CALL:5 at the end of the file", Qso("Q1ABC") + "<CALL:5", {"Q1ABC"}, 1, 0, 0, 0},
       {"<CALL:5 closed only by a later tag", "<CALL:5Q7XYZ" + kRest, {"40M<M"}, 1, 0, 0, 0},
+      // Brackets: letters are upper-cased only between "<" and ">" on one line.
+      {"tag name cut from its bracket by a line end", "<\r\ncall:5>Q7XYZ" + kRest, {}, 1, 1, 0, 0},
+      {"brackets inside the call", "<CALL:7>Q7<x>YZ" + kRest, {"Q7<X>YZ"}, 1, 0, 0, 0},
+      {"a thousand unclosed brackets",
+       std::string(1000, '<') + "\r\n" + Qso("Q7XYZ"),
+       {"Q7XYZ"},
+       1,
+       0,
+       0,
+       0},
       // Lengths.
       {"length 0", Field("CALL", "") + kRest, {}, 1, 1, 0, 0},
       {"length 2147483647: the rest of the record",
