@@ -1,6 +1,8 @@
 // The benchmark suite: reading a log file, importing it, and the six hand
 // searches over the index of generated logs of 10,000, 100,000 and 1,000,000
-// contacts, plus the searches over an index of 20,000 distinct calls.
+// contacts, plus the searches over an index of 20,000 distinct calls, each
+// beside the straightforward version of the tests (SearchCallsOracle), which
+// compares every entry with every other one.
 //
 // The logs are generated once, at the first benchmark that needs them, into
 // a temporary folder that is removed when the suite ends. Every benchmark
@@ -15,17 +17,20 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ByteBuffer.h"
 #include "CallIndex.h"
 #include "FileReader.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "LogGenerator.h"
+#include "Oracle.h"
 #include "Progress.h"
 
 namespace {
@@ -133,17 +138,19 @@ void SetLogCounters(benchmark::State& state, const ImportedLog& log) {
   state.counters["calls"] = static_cast<double>(log.Result.Index.Count());
 }
 
+// The file read into the buffer the import works on, as ImportAdifFile reads it.
 void BM_ReadWholeFile(benchmark::State& state) {
   const std::string& path = Logs().PathOf(state.range(0));
   std::size_t size = 0;
   for (auto _ : state) {
-    std::string bytes, reason;
+    ByteBuffer bytes;
+    std::string reason;
     if (!ReadWholeFile(path, bytes, reason)) {
       state.SkipWithError(reason.c_str());
       return;
     }
-    size = bytes.size();
-    benchmark::DoNotOptimize(bytes.data());
+    size = bytes.Size();
+    benchmark::DoNotOptimize(bytes.Data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
@@ -304,6 +311,59 @@ void BM_SearchCalls(benchmark::State& state, HandSearch search) {
   state.counters["calls"] = static_cast<double>(calls.Index.Count());
 }
 
+// CPU seconds used by this thread so far.
+double ThreadCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of one fast search over Index: the mean over runs that last at
+// least 100 ms in all.
+double FastSearchSeconds(HandSearch search, const TCallIndex& index, std::size_t inputCount) {
+  const double start = ThreadCpuSeconds();
+  int runs = 0;
+  double spent = 0;
+  do {
+    NullProgress progress;
+    SearchOutput output = RunHandSearch(search, index, inputCount, progress);
+    benchmark::DoNotOptimize(output.Lines.data());
+    ++runs;
+    spent = ThreadCpuSeconds() - start;
+  } while (spent < 0.1);
+  return spent / runs;
+}
+
+// The straightforward search of the tests over the same index as
+// SearchCalls. Its output must be the fast search's, line for line; the
+// counter "speedup" is its CPU time per run over the fast search's, both
+// measured in this process.
+void BM_SearchCallsOracle(benchmark::State& state, HandSearch search) {
+  const CallsIndex& calls = DistinctCallIndex(state.range(0));
+  const std::size_t inputCount = calls.InputList.size();
+  SearchOutput slow;
+  double slowSeconds = 0;
+  for (auto _ : state) {
+    NullProgress progress;
+    const double start = ThreadCpuSeconds();
+    slow = oracle::RunHandSearch(search, calls.Index, inputCount, progress);
+    slowSeconds += ThreadCpuSeconds() - start;
+    benchmark::DoNotOptimize(slow.Lines.data());
+  }
+  NullProgress progress;
+  const SearchOutput fast = RunHandSearch(search, calls.Index, inputCount, progress);
+  if (fast.Lines != slow.Lines || fast.Trace != slow.Trace) {
+    state.SkipWithError("the fast search's output differs from the straightforward one's");
+    return;
+  }
+  const double fastSeconds = FastSearchSeconds(search, calls.Index, inputCount);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(calls.Index.Count()));
+  state.counters["calls"] = static_cast<double>(calls.Index.Count());
+  state.counters["lines"] = static_cast<double>(slow.Lines.size());
+  state.counters["fast_ms"] = fastSeconds * 1e3;
+  state.counters["speedup"] = slowSeconds / static_cast<double>(state.iterations()) / fastSeconds;
+}
+
 void ForEachLogSize(benchmark::internal::Benchmark* b) {
   b->ArgName("contacts");
   for (std::int64_t size : kLogSizes) b->Arg(size);
@@ -323,12 +383,20 @@ void RegisterAll() {
     benchmark::RegisterBenchmark(("Search/" + name).c_str(), BM_SearchLog, info.Id)
         ->Apply(ForEachLogSize);
   }
+  // The pair and royal-flush comparisons take seconds per run: one run each.
   for (const HandSearchInfo& info : kHandSearches) {
     const std::string name(info.Name);
     benchmark::RegisterBenchmark(("SearchCalls/" + name).c_str(), BM_SearchCalls, info.Id)
         ->ArgName("calls")
         ->Arg(kComparisonCalls)
         ->Unit(benchmark::kMillisecond);
+    auto* oracle = benchmark::RegisterBenchmark(("SearchCallsOracle/" + name).c_str(),
+                                                BM_SearchCallsOracle, info.Id);
+    oracle->ArgName("calls")->Arg(kComparisonCalls)->Unit(benchmark::kMillisecond);
+    if (info.Id == HandSearch::Pairs || info.Id == HandSearch::RoyalFlushes)
+      oracle->Iterations(1);
+    else
+      oracle->MinTime(0.2);
   }
 }
 
