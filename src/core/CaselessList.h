@@ -1,6 +1,8 @@
 // An ordered list of lines that answers "does it already hold this line,
 // without regard to letter case?" in constant time: beside the list it keeps
 // an open-addressing table of line numbers, hashed on the upper-cased bytes.
+// Lines appended without a look-up join the table only when the next look-up
+// comes, so a list that is never asked costs nothing extra.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,8 @@ class CaselessList {
   bool Contains(std::string_view line) const;
   // Appends the line unless the list already holds it; true when appended.
   bool AddUnique(std::string_view line);
+  // Appends the line whether or not the list holds it already.
+  void Append(std::string_view line);
   void Clear();
 
   std::size_t Count() const { return lines_.size(); }
@@ -27,10 +31,13 @@ class CaselessList {
  private:
   // The slot holding an equal line, or the empty slot where it would go.
   std::size_t SlotOf(std::string_view line, std::size_t hash) const;
-  void Grow();
+  void CatchUp() const;
+  void Index(std::size_t line) const;
+  void Grow(std::size_t lines) const;
 
   std::vector<std::string> lines_;
-  std::vector<std::uint32_t> slots_;  // 1 + line number; 0 for an empty slot
+  mutable std::vector<std::uint32_t> slots_;  // 1 + line number; 0 for an empty slot
+  mutable std::size_t indexed_ = 0;           // lines_ before this are in slots_
 };
 
 }  // namespace vorantis

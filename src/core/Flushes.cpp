@@ -8,6 +8,7 @@
 
 #include "FullCallClasses.h"
 #include "HandSearch.h"
+#include "ResultLines.h"
 #include "StrFunct.h"
 
 namespace vorantis {
@@ -37,7 +38,7 @@ std::vector<std::vector<std::uint32_t>> EntriesByPattern(const TCallIndex& index
 
 SearchOutput FindFlushes(const TCallIndex& Index) {
   const FullCallClasses classes(Index);
-  ResultLines results(Index, classes);
+  ResultLines results(Index);
   std::vector<std::uint32_t> inGroup(classes.Count(), UINT32_MAX);  // pattern that took the call
   std::vector<std::uint32_t> group;
   const auto buckets = EntriesByPattern(Index);

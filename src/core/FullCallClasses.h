@@ -29,27 +29,4 @@ class FullCallClasses {
   std::unordered_map<std::string, std::uint32_t> byText_;
 };
 
-// The results list of a search, with the look-up "does it already hold this
-// line, without regard to letter case?" for full calls of the index.
-class ResultLines {
- public:
-  ResultLines(const TCallIndex& Index, const FullCallClasses& Classes);
-  // Appends the full call of Entry unless an equal line is already listed.
-  void AddCallOnce(std::size_t Entry);
-  // Appends the full call of Entry.
-  void AddCall(std::size_t Entry);
-  void AddSeparator();
-  // Appends the separator unless it is the last line already.
-  void CloseGroup();
-  std::vector<std::string> Take() { return std::move(lines_); }
-
- private:
-  void MarkListed(std::uint32_t Class);
-  const TCallIndex& index_;
-  const FullCallClasses& classes_;
-  std::vector<char> listed_;
-  std::uint32_t separatorClass_;
-  std::vector<std::string> lines_;
-};
-
 }  // namespace vorantis

@@ -1,106 +1,102 @@
 // Pairs: entries with the same prefix letters and the same suffix (a family)
 // whose full calls differ are partners. The whole family is written once, at
 // the pass of its first member with a partner: the first partner found, that
-// member, then the family's other calls in index order. Later passes of the
-// family add only a separator if the last line is not one already.
+// member, then the family's other calls in index order, each unless the
+// results hold it already. Later passes of the family add only a separator
+// if the last line is not one already.
 //
-// Families are grouped up front, so each pass costs the size of its family's
-// distinct calls instead of a scan of the whole index.
+// Families and their different calls are found once, up front, so each pass
+// costs the size of its own family instead of a scan of the whole index.
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "FullCallClasses.h"
+#include "EntryTable.h"
 #include "HandSearch.h"
+#include "ResultLines.h"
+#include "StrFunct.h"
 
 namespace vorantis {
 namespace {
 
-struct PieceKey {
-  std::string_view First;
-  std::string_view Second;
-  bool operator==(const PieceKey&) const = default;
-};
+constexpr std::uint32_t kNone = EntryTable::kNone;
 
-struct PieceKeyHash {
-  std::size_t operator()(const PieceKey& key) const {
-    const std::size_t a = std::hash<std::string_view>{}(key.First);
-    const std::size_t b = std::hash<std::string_view>{}(key.Second);
-    return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-  }
-};
+std::size_t HashOf(std::string_view text) {
+  return std::hash<std::string_view>{}(text);
+}
 
-// A full call within a family: the family and the prefix (the suffix is the
-// family's own, so the full calls differ exactly when the prefixes do).
-struct FamilyCall {
-  std::uint32_t FamilyId;
-  std::string_view Prefix;
-  bool operator==(const FamilyCall&) const = default;
-};
-
-struct FamilyCallHash {
-  std::size_t operator()(const FamilyCall& call) const {
-    return std::hash<std::string_view>{}(call.Prefix) * 31 + call.FamilyId;
-  }
-};
-
-struct Family {
-  std::vector<std::uint32_t> DistinctCalls;  // first entry of each different full call
-  std::size_t CaselessCalls = 0;             // different full calls without regard to case
-  bool Written = false;
-};
+std::size_t Combine(std::size_t a, std::size_t b) {
+  return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+}
 
 class Families {
  public:
-  Families(const TCallIndex& index, const FullCallClasses& classes) : familyOf_(index.Count()) {
-    std::unordered_map<PieceKey, std::uint32_t, PieceKeyHash> byPieces;
-    std::unordered_set<FamilyCall, FamilyCallHash> seenCalls;
-    byPieces.reserve(index.Count());
-    seenCalls.reserve(index.Count());
-    families_.reserve(index.Count());
-    for (std::size_t k = 0; k < index.Count(); ++k) {
-      const PieceKey pieces{index.PrefixLetterList[k], index.SuffixList[k]};
-      const auto next = static_cast<std::uint32_t>(families_.size());
-      const auto [it, added] = byPieces.try_emplace(pieces, next);
-      if (added) families_.emplace_back();
-      familyOf_[k] = it->second;
-      if (seenCalls.insert({it->second, index.PrefixList[k]}).second)
-        families_[it->second].DistinctCalls.push_back(static_cast<std::uint32_t>(k));
+  explicit Families(const TCallIndex& index)
+      : index_(index),
+        familyOf_(index.Count()),
+        nextCall_(index.Count(), kNone),
+        lastCall_(index.Count(), kNone),
+        state_(index.Count(), kUnknown) {
+    EntryTable families(index.Count());
+    EntryTable calls(index.Count());
+    for (std::uint32_t k = 0; k < index.Count(); ++k) {
+      const std::size_t pieces =
+          Combine(HashOf(index.PrefixLetterList[k]), HashOf(index.SuffixList[k]));
+      const std::uint32_t family = families.FindOrAdd(pieces, k, [&](std::uint32_t other) {
+        return index.PrefixLetterList[other] == index.PrefixLetterList[k] &&
+               index.SuffixList[other] == index.SuffixList[k];
+      });
+      familyOf_[k] = family;
+      // Within a family the suffix is fixed: the full calls differ exactly
+      // when the prefixes do.
+      const std::uint32_t call = calls.FindOrAdd(
+          Combine(pieces, HashOf(index.PrefixList[k])), k, [&](std::uint32_t other) {
+            return familyOf_[other] == family && index.PrefixList[other] == index.PrefixList[k];
+          });
+      if (call != k) continue;
+      if (lastCall_[family] != kNone) nextCall_[lastCall_[family]] = k;
+      lastCall_[family] = k;
     }
-    CountCaselessCalls(classes);
   }
 
-  Family& Of(std::size_t entry) { return families_[familyOf_[entry]]; }
+  std::uint32_t FamilyOf(std::size_t entry) const { return familyOf_[entry]; }
+  // The family's different full calls, each by its first entry, in index
+  // order: Family itself, then the chain.
+  std::uint32_t NextCall(std::uint32_t call) const { return nextCall_[call]; }
+
+  // Whether the family's group has at least two lines: two calls that differ
+  // even without regard to letter case.
+  bool HasGroup(std::uint32_t family) {
+    if (state_[family] == kUnknown) {
+      state_[family] = kNoGroup;
+      for (std::uint32_t call = nextCall_[family]; call != kNone; call = nextCall_[call])
+        if (!SameTextIgnoringCase(index_.PrefixList[call], index_.PrefixList[family]))
+          state_[family] = kGroup;
+    }
+    return state_[family] != kNoGroup;
+  }
+  bool Written(std::uint32_t family) const { return state_[family] == kWritten; }
+  void MarkWritten(std::uint32_t family) { state_[family] = kWritten; }
 
  private:
-  void CountCaselessCalls(const FullCallClasses& classes) {
-    std::vector<std::uint32_t> stamp(classes.Count(), UINT32_MAX);
-    for (std::size_t f = 0; f < families_.size(); ++f) {
-      for (std::uint32_t k : families_[f].DistinctCalls) {
-        if (stamp[classes.Of(k)] == f) continue;
-        stamp[classes.Of(k)] = static_cast<std::uint32_t>(f);
-        ++families_[f].CaselessCalls;
-      }
-    }
-  }
-
+  enum State : std::uint8_t { kUnknown, kNoGroup, kGroup, kWritten };
+  const TCallIndex& index_;
   std::vector<std::uint32_t> familyOf_;
-  std::vector<Family> families_;
+  std::vector<std::uint32_t> nextCall_;
+  std::vector<std::uint32_t> lastCall_;
+  std::vector<State> state_;
 };
 
-void WriteFamily(const TCallIndex& index, const Family& family, std::size_t member,
-                 ResultLines& results) {
+void WriteFamily(const TCallIndex& index, const Families& families, std::uint32_t family,
+                 std::size_t member, ResultLines& results) {
   const std::string& ownPrefix = index.PrefixList[member];
-  const std::uint32_t first = family.DistinctCalls[0];
   const std::uint32_t firstPartner =
-      index.PrefixList[first] != ownPrefix ? first : family.DistinctCalls[1];
+      index.PrefixList[family] != ownPrefix ? family : families.NextCall(family);
   results.AddCallOnce(firstPartner);
   results.AddCallOnce(member);
-  for (std::uint32_t k : family.DistinctCalls)
-    if (index.PrefixList[k] != ownPrefix) results.AddCallOnce(k);
+  for (std::uint32_t call = family; call != kNone; call = families.NextCall(call))
+    if (index.PrefixList[call] != ownPrefix) results.AddCallOnce(call);
 }
 
 }  // namespace
@@ -108,9 +104,8 @@ void WriteFamily(const TCallIndex& index, const Family& family, std::size_t memb
 SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress) {
   SearchOutput output;
   Progress.Start("Finding pairs", InputCount, true);
-  const FullCallClasses classes(Index);
-  Families families(Index, classes);
-  ResultLines results(Index, classes);
+  Families families(Index);
+  ResultLines results(Index);
 
   int passCounter = 0;
   for (std::size_t j = 0; j < Index.Count(); ++j) {
@@ -124,13 +119,13 @@ SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, Progress
         break;
       }
     }
-    Family& family = families.Of(j);
-    // One different call: no partner. Different only in letter case: the
-    // group would hold a single line, which is not written.
-    if (family.DistinctCalls.size() < 2 || family.CaselessCalls < 2) continue;
-    if (!family.Written) {
-      WriteFamily(Index, family, j, results);
-      family.Written = true;
+    const std::uint32_t family = families.FamilyOf(j);
+    // One different call: no partner. Calls different only in letter case:
+    // the group would hold a single line, which is not written.
+    if (families.NextCall(family) == kNone || !families.HasGroup(family)) continue;
+    if (!families.Written(family)) {
+      WriteFamily(Index, families, family, j, results);
+      families.MarkWritten(family);
     }
     results.CloseGroup();
   }

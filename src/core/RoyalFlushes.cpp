@@ -8,9 +8,9 @@
 // letter); a pass merges the four files of the letters after its own.
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "EntryTable.h"
 #include "HandSearch.h"
 
 namespace vorantis {
@@ -24,46 +24,69 @@ std::uint32_t FileKey(char first, char second, char digit, unsigned third) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(digit)) << 8 | third;
 }
 
+// The entries of one file (same first two suffix letters, first digit and
+// third letter) are chained in index order; the files are found through an
+// open-addressing table of their first entries.
 class PartnerFiles {
  public:
-  explicit PartnerFiles(const TCallIndex& index) : firstDigit_(index.Count()) {
-    for (std::size_t d = 0; d < index.Count(); ++d) {
+  explicit PartnerFiles(const TCallIndex& index)
+      : index_(index),
+        firstDigit_(index.Count()),
+        key_(index.Count()),
+        next_(index.Count(), EntryTable::kNone),
+        last_(index.Count(), EntryTable::kNone),
+        files_(index.Count()) {
+    for (std::uint32_t d = 0; d < index.Count(); ++d) {
       firstDigit_[d] = FirstDigit(index.PrefixList[d]);
       const std::string& suffix = index.SuffixList[d];
       if (suffix.size() < 3) continue;
-      files_[FileKey(suffix[0], suffix[1], firstDigit_[d], static_cast<unsigned char>(suffix[2]))]
-          .push_back(static_cast<std::uint32_t>(d));
+      key_[d] =
+          FileKey(suffix[0], suffix[1], firstDigit_[d], static_cast<unsigned char>(suffix[2]));
+      const std::uint32_t first = files_.FindOrAdd(
+          Mix(key_[d]), d, [&](std::uint32_t other) { return key_[other] == key_[d]; });
+      if (last_[first] != EntryTable::kNone) next_[last_[first]] = d;
+      last_[first] = d;
     }
   }
 
   char FirstDigitOf(std::size_t entry) const { return firstDigit_[entry]; }
 
   // The partners of entry J, in index order.
-  void Partners(const TCallIndex& index, std::size_t j, std::vector<std::uint32_t>& out) const {
+  void Partners(std::size_t j, std::vector<std::uint32_t>& out) const {
     out.clear();
-    const std::string& suffix = index.SuffixList[j];
+    const std::string& suffix = index_.SuffixList[j];
     const unsigned third = static_cast<unsigned char>(suffix[2]);
-    std::array<const std::vector<std::uint32_t>*, kReach> lists{};
-    std::array<std::size_t, kReach> at{};
-    for (int step = 1; step <= kReach; ++step) {
-      if (third + step > 255) break;
-      const auto found = files_.find(FileKey(suffix[0], suffix[1], firstDigit_[j], third + step));
-      if (found != files_.end()) lists[step - 1] = &found->second;
-    }
-    for (;;) {  // merge of at most four ascending lists
-      int best = -1;
-      for (int i = 0; i < kReach; ++i) {
-        if (lists[i] == nullptr || at[i] == lists[i]->size()) continue;
-        if (best < 0 || (*lists[i])[at[i]] < (*lists[best])[at[best]]) best = i;
-      }
-      if (best < 0) return;
-      out.push_back((*lists[best])[at[best]++]);
+    std::array<std::uint32_t, kReach> at{};
+    for (int step = 1; step <= kReach; ++step)
+      at[step - 1] = third + step > 255
+                         ? EntryTable::kNone
+                         : FirstOfFile(FileKey(suffix[0], suffix[1], firstDigit_[j], third + step));
+    for (;;) {  // merge of at most four chains in index order
+      std::uint32_t best = EntryTable::kNone;
+      int from = -1;
+      for (int i = 0; i < kReach; ++i)
+        if (at[i] < best) best = at[from = i];
+      if (from < 0) return;
+      out.push_back(best);
+      at[from] = next_[best];
     }
   }
 
  private:
+  static std::size_t Mix(std::uint32_t key) {
+    return static_cast<std::size_t>(key * 0x9e3779b97f4a7c15ULL >> 20);
+  }
+
+  std::uint32_t FirstOfFile(std::uint32_t key) const {
+    return files_.Find(Mix(key), [&](std::uint32_t other) { return key_[other] == key; });
+  }
+
+  const TCallIndex& index_;
   std::vector<char> firstDigit_;
-  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> files_;
+  std::vector<std::uint32_t> key_;
+  std::vector<std::uint32_t> next_;
+  std::vector<std::uint32_t> last_;
+  EntryTable files_;
 };
 
 std::string TraceLine(const TCallIndex& index, std::size_t j, char digit) {
@@ -101,7 +124,7 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
     if (suffix.starts_with("CA"))
       output.Trace.push_back(TraceLine(Index, j, files.FirstDigitOf(j)));
 
-    files.Partners(Index, j, partners);
+    files.Partners(j, partners);
     if (partners.empty()) continue;
     output.Lines.push_back(Index.FullCall(j));
     for (std::uint32_t d : partners) output.Lines.push_back(Index.FullCall(d));

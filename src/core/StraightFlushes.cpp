@@ -10,6 +10,7 @@
 
 #include "FullCallClasses.h"
 #include "HandSearch.h"
+#include "ResultLines.h"
 #include "StrFunct.h"
 
 namespace vorantis {
@@ -79,7 +80,7 @@ void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultLines& results
 
 SearchOutput FindStraightFlushes(const TCallIndex& Index) {
   const FullCallClasses classes(Index);
-  ResultLines results(Index, classes);
+  ResultLines results(Index);
   const auto buckets = CandidateBuckets(Index, classes);
   for (const LeadBuckets& byLead : buckets)
     for (const SecondLetterBuckets& bySecond : byLead) WalkSecondLetters(bySecond, results);

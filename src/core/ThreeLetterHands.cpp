@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "FullCallClasses.h"
 #include "HandSearch.h"
+#include "ResultLines.h"
 #include "StrFunct.h"
 
 namespace vorantis {
@@ -35,8 +35,7 @@ SearchOutput FindByPattern(const TCallIndex& index, int (*patternOf)(std::string
     if (pattern != kNoPattern)
       buckets[static_cast<std::size_t>(pattern)].push_back(static_cast<std::uint32_t>(k));
   }
-  const FullCallClasses classes(index);
-  ResultLines results(index, classes);
+  ResultLines results(index);
   for (const auto& bucket : buckets)
     for (std::uint32_t k : bucket) results.AddCallOnce(k);
   SearchOutput output;

@@ -1,0 +1,15 @@
+#include "ResultLines.h"
+
+#include "HandSearch.h"
+
+namespace vorantis {
+
+void ResultLines::AddSeparator() {
+  lines_.Append(kGroupSeparator);
+}
+
+void ResultLines::CloseGroup() {
+  if (lines_.Empty() || lines_[lines_.Count() - 1] != kGroupSeparator) AddSeparator();
+}
+
+}  // namespace vorantis
