@@ -77,10 +77,16 @@ std::size_t FindEndOfRecord(const char* text, std::size_t from, std::size_t line
   for (std::size_t at = from; at < lineBegin && at + kEndOfRecord.size() <= end; ++at)
     if (SameTextIgnoringCase(std::string_view(text + at, kEndOfRecord.size()), kEndOfRecord))
       return at;
-  const std::size_t start = std::max(from, lineBegin);
-  if (start >= end) return end;
-  const void* found = ::memmem(text + start, end - start, kEndOfRecord.data(), kEndOfRecord.size());
-  return found == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(found) - text);
+  // Searched a window at a time, so a line with very many records does not
+  // hand the rest of the line to every search.
+  constexpr std::size_t kWindow = std::size_t{1} << 16;
+  for (std::size_t start = std::max(from, lineBegin); start < end; start += kWindow) {
+    const std::size_t stop = std::min(end, start + kWindow + kEndOfRecord.size() - 1);
+    const void* found =
+        ::memmem(text + start, stop - start, kEndOfRecord.data(), kEndOfRecord.size());
+    if (found != nullptr) return static_cast<std::size_t>(static_cast<const char*>(found) - text);
+  }
+  return end;
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace vorantis {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+// Far beyond any real log, and below what the record positions can count: a
+// device that never ends (/dev/zero) is refused instead of filling memory.
+constexpr std::size_t kLargestFile = (std::size_t{4} << 30) - 1;
 
 class FileDescriptor {
  public:
@@ -35,13 +39,21 @@ bool Fail(std::string& reason) {
 
 bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reason) {
   Bytes = ByteBuffer();
-  FileDescriptor file(::open(Path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting, so a named pipe without a writer cannot hang the
+  // program in open(); reads then wait as usual.
+  FileDescriptor file(::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) return Fail(Reason);
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(Reason);
 
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return Fail(Reason);
   if (S_ISDIR(info.st_mode)) {
     errno = EISDIR;
+    return Fail(Reason);
+  }
+  if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > kLargestFile) {
+    errno = EFBIG;
     return Fail(Reason);
   }
   // Sized once for a regular file; grows for pipes and for a file that grows
@@ -62,6 +74,11 @@ bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reas
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
     Bytes.Resize(filled);
+    if (filled > kLargestFile) {
+      Bytes = ByteBuffer();
+      errno = EFBIG;
+      return Fail(Reason);
+    }
   }
   return true;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -133,6 +134,17 @@ TEST(ImportAdifFile, ReportsAFileThatCannotBeRead) {
   result = ImportAdifFile(std::filesystem::temp_directory_path().string(), k40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Is a directory");
+}
+
+TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
+  const auto path = std::filesystem::temp_directory_path() / "vorantis-import-test.fifo";
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  NullProgress progress;
+  const ImportResult result = ImportAdifFile(path.string(), k40M, progress);
+  std::filesystem::remove(path);
+  EXPECT_EQ(result.Status, ImportStatus::Done);
+  EXPECT_TRUE(result.InputList.empty());
 }
 
 TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {
