@@ -27,14 +27,14 @@ test: test-fuzz test-sanitize test-release
 test-release: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
 
-# The core and command-line tests again, built with AddressSanitizer and
+# Every test again, built with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	@test -f $(ASAN_DIR)/CMakeCache.txt || \
 	  cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORANTIS_SANITIZE=ON \
-	    -DVORANTIS_BUILD_APP=OFF $(CMAKE_FLAGS)
+	    $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure
 
 # A short bounded run of each fuzz target, so a crash shows up as a failure.
