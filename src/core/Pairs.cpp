@@ -15,6 +15,7 @@
 #include "EntryTable.h"
 #include "HandSearch.h"
 #include "ResultLines.h"
+#include "SearchPasses.h"
 #include "StrFunct.h"
 
 namespace vorantis {
@@ -103,21 +104,14 @@ void WriteFamily(const TCallIndex& index, const Families& families, std::uint32_
 
 SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress) {
   SearchOutput output;
-  Progress.Start("Finding pairs", InputCount, true);
+  SearchPasses passes(Progress, "Finding pairs", InputCount);
   Families families(Index);
   ResultLines results(Index);
 
-  int passCounter = 0;
   for (std::size_t j = 0; j < Index.Count(); ++j) {
-    ++passCounter;
-    Progress.StepIt();
-    if (passCounter > 10) {
-      Progress.ProcessMessages();
-      passCounter = 0;
-      if (Progress.Cancelled()) {
-        output.Cancelled = true;
-        break;
-      }
+    if (!passes.Begin()) {
+      output.Cancelled = true;
+      break;
     }
     const std::uint32_t family = families.FamilyOf(j);
     // One different call: no partner. Calls different only in letter case:

@@ -12,6 +12,7 @@
 
 #include "EntryTable.h"
 #include "HandSearch.h"
+#include "SearchPasses.h"
 
 namespace vorantis {
 namespace {
@@ -103,21 +104,14 @@ std::string TraceLine(const TCallIndex& index, std::size_t j, char digit) {
 SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
                               ProgressSink& Progress) {
   SearchOutput output;
-  Progress.Start("Finding royal flushes", InputCount, true);
+  SearchPasses passes(Progress, "Finding royal flushes", InputCount);
   const PartnerFiles files(Index);
   std::vector<std::uint32_t> partners;
 
-  int passCounter = 0;
   for (std::size_t j = 0; j < Index.Count(); ++j) {
-    ++passCounter;
-    Progress.StepIt();
-    if (passCounter > 10) {
-      Progress.ProcessMessages();
-      passCounter = 0;
-      if (Progress.Cancelled()) {
-        output.Cancelled = true;
-        break;
-      }
+    if (!passes.Begin()) {
+      output.Cancelled = true;
+      break;
     }
     const std::string& suffix = Index.SuffixList[j];
     if (suffix.size() != 3) continue;

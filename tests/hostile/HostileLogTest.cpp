@@ -360,8 +360,8 @@ TEST(HostileLogTest, EveryKindOfLineEndEndsALine) {
 
 // ----- Binary junk --------------------------------------------------------------
 
-std::string RandomBytes(std::size_t size, std::uint32_t seed) {
-  std::mt19937 random(seed);
+std::string RandomBytes(std::size_t size, std::uint32_t variant) {
+  std::mt19937 random(variant);
   std::string bytes(size, '\0');
   for (char& b : bytes) b = static_cast<char>(random() & 0xFF);
   return bytes;
