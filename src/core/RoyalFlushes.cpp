@@ -4,13 +4,14 @@
 // same first digit, and whose third suffix letter is one to four letters
 // further on. An entry whose suffix begins with "CA" also leaves a trace line.
 //
-// Entries are filed once under (first two suffix letters, first digit, third
-// letter); a pass merges the four files of the letters after its own.
+// Entries are filed under (first two suffix letters, first digit, third
+// letter); the partners of a file are the merge of the files of the four
+// letters after its own, made once per file.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "EntryTable.h"
 #include "HandSearch.h"
 #include "SearchPasses.h"
 
@@ -25,69 +26,98 @@ std::uint32_t FileKey(char first, char second, char digit, unsigned third) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(digit)) << 8 | third;
 }
 
-// The entries of one file (same first two suffix letters, first digit and
-// third letter) are chained in index order; the files are found through an
-// open-addressing table of their first entries.
+// Orders the entries with a suffix of three or more letters by their file
+// key (a stable radix sort, so index order is kept within a file). Files of
+// one stem and digit then follow one another by third letter, and the files
+// one to four letters after an entry's own are the next few runs.
 class PartnerFiles {
  public:
   explicit PartnerFiles(const TCallIndex& index)
-      : index_(index),
-        firstDigit_(index.Count()),
-        key_(index.Count()),
-        next_(index.Count(), EntryTable::kNone),
-        last_(index.Count(), EntryTable::kNone),
-        files_(index.Count()) {
+      : firstDigit_(index.Count()), runOf_(index.Count(), 0) {
+    std::vector<std::uint32_t> keys(index.Count());
     for (std::uint32_t d = 0; d < index.Count(); ++d) {
       firstDigit_[d] = FirstDigit(index.PrefixList[d]);
       const std::string& suffix = index.SuffixList[d];
       if (suffix.size() < 3) continue;
-      key_[d] =
+      keys[d] =
           FileKey(suffix[0], suffix[1], firstDigit_[d], static_cast<unsigned char>(suffix[2]));
-      const std::uint32_t first = files_.FindOrAdd(
-          Mix(key_[d]), d, [&](std::uint32_t other) { return key_[other] == key_[d]; });
-      if (last_[first] != EntryTable::kNone) next_[last_[first]] = d;
-      last_[first] = d;
+      sorted_.push_back(d);
     }
+    SortByKey(keys);
+    for (std::size_t at = 0; at < sorted_.size(); ++at) {
+      if (at == 0 || keys[sorted_[at]] != runs_.back().Key)
+        runs_.push_back({keys[sorted_[at]], at, at});
+      ++runs_.back().End;
+      runOf_[sorted_[at]] = static_cast<std::uint32_t>(runs_.size() - 1);
+    }
+    partnersBegin_.assign(runs_.size(), kNotMerged);
+    partnersEnd_.assign(runs_.size(), 0);
   }
 
   char FirstDigitOf(std::size_t entry) const { return firstDigit_[entry]; }
 
-  // The partners of entry J, in index order.
-  void Partners(std::size_t j, std::vector<std::uint32_t>& out) const {
-    out.clear();
-    const std::string& suffix = index_.SuffixList[j];
-    const unsigned third = static_cast<unsigned char>(suffix[2]);
-    std::array<std::uint32_t, kReach> at{};
-    for (int step = 1; step <= kReach; ++step)
-      at[step - 1] = third + step > 255
-                         ? EntryTable::kNone
-                         : FirstOfFile(FileKey(suffix[0], suffix[1], firstDigit_[j], third + step));
-    for (;;) {  // merge of at most four chains in index order
-      std::uint32_t best = EntryTable::kNone;
-      int from = -1;
-      for (int i = 0; i < kReach; ++i)
-        if (at[i] < best) best = at[from = i];
-      if (from < 0) return;
-      out.push_back(best);
-      at[from] = next_[best];
+  // The partners of entry J (a three-letter suffix), in index order. They
+  // depend only on J's file, so each file's are merged once and shared.
+  std::span<const std::uint32_t> Partners(std::size_t j) {
+    const std::uint32_t run = runOf_[j];
+    if (partnersBegin_[run] == kNotMerged) {
+      partnersBegin_[run] = partners_.size();
+      MergeRunsAfter(run);
+      partnersEnd_[run] = partners_.size();
     }
+    return {partners_.data() + partnersBegin_[run], partnersEnd_[run] - partnersBegin_[run]};
   }
 
  private:
-  static std::size_t Mix(std::uint32_t key) {
-    return static_cast<std::size_t>(key * 0x9e3779b97f4a7c15ULL >> 20);
+  static constexpr std::size_t kNotMerged = SIZE_MAX;
+
+  struct Run {
+    std::uint32_t Key;
+    std::size_t Begin;  // in sorted_
+    std::size_t End;
+  };
+
+  void SortByKey(const std::vector<std::uint32_t>& keys) {
+    std::vector<std::uint32_t> buffer(sorted_.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+      std::array<std::size_t, 257> start{};
+      for (std::uint32_t d : sorted_) ++start[((keys[d] >> shift) & 0xff) + 1];
+      for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+      for (std::uint32_t d : sorted_) buffer[start[(keys[d] >> shift) & 0xff]++] = d;
+      sorted_.swap(buffer);
+    }
   }
 
-  std::uint32_t FirstOfFile(std::uint32_t key) const {
-    return files_.Find(Mix(key), [&](std::uint32_t other) { return key_[other] == key; });
+  // Appends, in index order, the entries of the runs with the same stem and
+  // digit as Run and a third letter one to four codes after its own.
+  void MergeRunsAfter(std::uint32_t run) {
+    const std::uint32_t key = runs_[run].Key;
+    std::array<std::size_t, kReach> at{};
+    std::array<std::size_t, kReach> end{};
+    int lists = 0;
+    for (std::size_t next = run + 1; next < runs_.size() && lists < kReach; ++next) {
+      const std::uint32_t other = runs_[next].Key;
+      if ((other >> 8) != (key >> 8) || (other & 0xff) > (key & 0xff) + kReach) break;
+      at[lists] = runs_[next].Begin;
+      end[lists] = runs_[next].End;
+      ++lists;
+    }
+    for (;;) {  // merge of at most four runs, each in index order
+      int from = -1;
+      for (int i = 0; i < lists; ++i)
+        if (at[i] < end[i] && (from < 0 || sorted_[at[i]] < sorted_[at[from]])) from = i;
+      if (from < 0) return;
+      partners_.push_back(sorted_[at[from]++]);
+    }
   }
 
-  const TCallIndex& index_;
   std::vector<char> firstDigit_;
-  std::vector<std::uint32_t> key_;
-  std::vector<std::uint32_t> next_;
-  std::vector<std::uint32_t> last_;
-  EntryTable files_;
+  std::vector<std::uint32_t> sorted_;  // entries with three or more suffix letters
+  std::vector<Run> runs_;
+  std::vector<std::uint32_t> runOf_;
+  std::vector<std::size_t> partnersBegin_;  // by run
+  std::vector<std::size_t> partnersEnd_;
+  std::vector<std::uint32_t> partners_;
 };
 
 std::string TraceLine(const TCallIndex& index, std::size_t j, char digit) {
@@ -105,8 +135,7 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
                               ProgressSink& Progress) {
   SearchOutput output;
   SearchPasses passes(Progress, "Finding royal flushes", InputCount);
-  const PartnerFiles files(Index);
-  std::vector<std::uint32_t> partners;
+  PartnerFiles files(Index);
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
     if (!passes.Begin()) {
@@ -118,7 +147,7 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
     if (suffix.starts_with("CA"))
       output.Trace.push_back(TraceLine(Index, j, files.FirstDigitOf(j)));
 
-    files.Partners(j, partners);
+    const std::span<const std::uint32_t> partners = files.Partners(j);
     if (partners.empty()) continue;
     output.Lines.push_back(Index.FullCall(j));
     for (std::uint32_t d : partners) output.Lines.push_back(Index.FullCall(d));
