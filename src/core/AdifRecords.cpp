@@ -52,48 +52,46 @@ std::size_t UpToCtrlZ(std::string_view bytes) {
   return FindByte(bytes.data(), 0, bytes.size(), kCtrlZ);
 }
 
-// Upper-cases the letters inside angle brackets of one line, in place. A
-// stretch opened by "<" ends at the next ">" or at the end of the line.
-void UpperCaseTagsInPlace(char* line, std::size_t length) {
-  bool inside = false;
-  for (char* c = line; c != line + length; ++c) {
-    if (inside) {
-      if (*c == '>')
-        inside = false;
-      else
-        *c = UpperCaseChar(*c);
+// Upper-cases the letters inside angle brackets of the line [Begin, End) of
+// Text, in place: a stretch opened by "<" ends at the next ">" or at the end
+// of the line. Closed(At) is called for every ">" that ends a stretch.
+template <class ClosedFn>
+void UpperCaseTagsInPlace(char* text, std::size_t begin, std::size_t end, ClosedFn Closed) {
+  bool insideBrackets = false;
+  for (std::size_t at = begin; at < end; ++at) {
+    char& c = text[at];
+    if (!insideBrackets) {
+      insideBrackets = c == '<';
+    } else if (c != '>') {
+      c = UpperCaseChar(c);
     } else {
-      inside = *c == '<';
+      insideBrackets = false;
+      Closed(at);
     }
   }
 }
 
-// The first "<EOR>" that begins in [from, end), or end. Within one line the
-// tag is upper-case already (its letters stand inside brackets), so only an
-// occurrence that begins before LineBegin, split over two lines, can be in
-// another letter case.
-std::size_t FindEndOfRecord(const char* text, std::size_t from, std::size_t lineBegin,
-                            std::size_t end) {
+// The first "<EOR>" (any letter case) that begins in [from, lineBegin) and
+// so was split over two lines, or end.
+std::size_t FindSplitEndOfRecord(const char* text, std::size_t from, std::size_t lineBegin,
+                                 std::size_t end) {
   for (std::size_t at = from; at < lineBegin && at + kEndOfRecord.size() <= end; ++at)
     if (SameTextIgnoringCase(std::string_view(text + at, kEndOfRecord.size()), kEndOfRecord))
       return at;
-  // Searched a window at a time, so a line with very many records does not
-  // hand the rest of the line to every search.
-  constexpr std::size_t kWindow = std::size_t{1} << 16;
-  for (std::size_t start = std::max(from, lineBegin); start < end; start += kWindow) {
-    const std::size_t stop = std::min(end, start + kWindow + kEndOfRecord.size() - 1);
-    const void* found =
-        ::memmem(text + start, stop - start, kEndOfRecord.data(), kEndOfRecord.size());
-    if (found != nullptr) return static_cast<std::size_t>(static_cast<const char*>(found) - text);
-  }
   return end;
+}
+
+// Whether the ">" at Close ends "<EOR>" within the line: letters inside
+// brackets are upper-case by then, so the tag reads exactly "<EOR>".
+bool ClosesEndOfRecord(const char* text, std::size_t lineBegin, std::size_t close) {
+  return close >= lineBegin + 4 && std::memcmp(text + close - 4, "<EOR", 4) == 0;
 }
 
 }  // namespace
 
 std::string UpperCaseTags(std::string_view Line) {
   std::string result(Line);
-  UpperCaseTagsInPlace(result.data(), result.size());
+  UpperCaseTagsInPlace(result.data(), 0, result.size(), [](std::size_t) {});
   return result;
 }
 
@@ -128,31 +126,39 @@ std::string RecordList::RecordText(std::size_t I) const {
 // is never longer than what has been read, so the file's own storage holds
 // it), upper-cased inside its brackets, and the text it adds is searched for
 // "<EOR>", reaching back four characters for a tag split over two lines.
+// Each line is moved down over the line ends already dropped (the joined text
+// is never longer than what has been read, so the file's own storage holds
+// it) and upper-cased inside its brackets; a record is cut at every "<EOR>",
+// found as its ">" is reached, or reaching back four characters for a tag
+// split over two lines.
 bool AssembleRecords(ByteBuffer FileBytes, RecordList& Records, ProgressSink& Progress) {
   Records.spans_.clear();
   char* const text = FileBytes.Data();
   LineCursor lines(text, UpToCtrlZ(FileBytes.View()));
   std::size_t out = 0;
   std::size_t recordBegin = 0;
+  const auto cutAfter = [&](std::size_t recordEnd) {
+    Records.spans_.push_back({recordBegin, recordEnd});
+    recordBegin = recordEnd;
+  };
 
   while (!lines.AtEnd()) {
     std::size_t begin = 0;
     std::size_t end = 0;
     lines.Next(begin, end);
-    const std::size_t length = end - begin;
-    if (out != begin) std::memmove(text + out, text + begin, length);
-    UpperCaseTagsInPlace(text + out, length);
+    const std::size_t lineBegin = out;
+    const std::size_t lineEnd = out + (end - begin);
+    if (out != begin) std::memmove(text + out, text + begin, end - begin);
 
     const std::size_t reachBack = kEndOfRecord.size() - 1;
-    const std::size_t lineBegin = out;
-    std::size_t from = std::max(recordBegin, out >= reachBack ? out - reachBack : 0);
-    out += length;
-    for (std::size_t tag = FindEndOfRecord(text, from, lineBegin, out); tag < out;
-         tag = FindEndOfRecord(text, from, lineBegin, out)) {
-      const std::size_t recordEnd = tag + kEndOfRecord.size();
-      Records.spans_.push_back({recordBegin, recordEnd});
-      recordBegin = from = recordEnd;
-    }
+    const std::size_t from = std::max(recordBegin, out >= reachBack ? out - reachBack : 0);
+    const std::size_t split = FindSplitEndOfRecord(text, from, lineBegin, lineEnd);
+    if (split < lineEnd) cutAfter(split + kEndOfRecord.size());
+
+    UpperCaseTagsInPlace(text, lineBegin, lineEnd, [&](std::size_t close) {
+      if (ClosesEndOfRecord(text, lineBegin, close)) cutAfter(close + 1);
+    });
+    out = lineEnd;
 
     Progress.StepIt();
     if (Progress.Cancelled()) return false;
