@@ -1,7 +1,6 @@
 #include "AdifField.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "StrFunct.h"
 
@@ -28,9 +27,8 @@ bool GetAdifField(std::string_view Name, std::string_view Record, std::string& V
   key.push_back('<');
   key.append(Name);
   key.push_back(':');
-  const void* found = ::memmem(Record.data(), Record.size(), key.data(), key.size());
-  if (found == nullptr) return false;
-  const auto tag = static_cast<std::size_t>(static_cast<const char*>(found) - Record.data());
+  const std::size_t tag = Record.find(key);
+  if (tag == std::string_view::npos) return false;
   Value.clear();
 
   const std::size_t n = Record.size();
