@@ -112,8 +112,8 @@ void CheckInputList(const std::vector<std::string>& inputList, Report& report) {
 }
 
 // The index entries of the input list's items longer than two characters, in
-// their order: the pieces are the upper-cased call's leading non-digits, its
-// first digit after the first character (or NUL) and the capitals after the
+// their order: the pieces are the upper-cased call's leading non-digits, those
+// followed by the digit run after them (or by NUL) and the capitals after the
 // digit run.
 void CheckIndex(const std::vector<std::string>& inputList, const TCallIndex& index,
                 Report& report) {
@@ -136,19 +136,19 @@ void CheckIndex(const std::vector<std::string>& inputList, const TCallIndex& ind
     const std::string& letters = index.PrefixLetterList[k];
     const std::string& prefix = index.PrefixList[k];
     const std::string& suffix = index.SuffixList[k];
-    bool shaped = !letters.empty() && call.starts_with(letters) &&
-                  prefix.size() == letters.size() + 1 && prefix.starts_with(letters) &&
+    bool shaped = !letters.empty() && call.starts_with(letters) && prefix.size() > letters.size() &&
+                  prefix.starts_with(letters) &&
                   std::none_of(letters.begin() + 1, letters.end(), IsDigitChar) &&
                   std::all_of(suffix.begin(), suffix.end(), IsCapitalChar);
     if (shaped) {
-      const char areaDigit = prefix.back();
-      if (areaDigit == '\0') {
+      const std::string_view digits = std::string_view(prefix).substr(letters.size());
+      if (digits == std::string_view("\0", 1)) {
         shaped = letters == call && suffix.empty();
       } else {
-        std::size_t p = letters.size();
-        shaped = IsDigitChar(areaDigit) && p < call.size() && call[p] == areaDigit;
-        while (p < call.size() && IsDigitChar(call[p])) ++p;
-        shaped = shaped && call.compare(p, suffix.size(), suffix) == 0 &&
+        const std::size_t p = prefix.size();
+        shaped = std::all_of(digits.begin(), digits.end(), IsDigitChar) &&
+                 call.starts_with(prefix) && (p == call.size() || !IsDigitChar(call[p])) &&
+                 call.compare(p, suffix.size(), suffix) == 0 &&
                  (p + suffix.size() == call.size() || !IsCapitalChar(call[p + suffix.size()]));
       }
     }

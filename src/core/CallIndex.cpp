@@ -25,10 +25,13 @@ void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index
     std::size_t p = 1;  // the first character is a prefix letter whatever it is
     while (p < n && !IsDigitChar(call[p])) ++p;
     std::string prefixLetters = call.substr(0, p);
-    std::string prefix = prefixLetters;
-    prefix.push_back(p < n ? call[p] : '\0');
-
+    // The prefix keeps the whole digit run (S53MM: S53), so that prefix and
+    // suffix together give back the call as logged. A call without a digit
+    // gets a NUL in the digit's place.
+    const std::size_t digitsBegin = p;
     while (p < n && IsDigitChar(call[p])) ++p;
+    std::string prefix = p > digitsBegin ? call.substr(0, p) : prefixLetters + std::string(1, '\0');
+
     const std::size_t suffixBegin = p;
     while (p < n && IsCapitalChar(call[p])) ++p;
     Index.Add(std::move(prefixLetters), std::move(prefix),

@@ -2,10 +2,12 @@
 //
 // For each call sign (upper-cased, longer than two characters) the index holds
 // its prefix letters (the first character and everything up to the first
-// digit after it), its prefix (the prefix letters and that digit, or a NUL
-// character when there is none) and its suffix (the run of capital letters
-// after the run of digits). Q7XYZ gives Q, Q7, XYZ; 2Q0ABC gives 2Q, 2Q0, ABC.
-// The full call of an entry is its prefix followed by its suffix.
+// digit after it), its prefix (the prefix letters and the whole run of digits
+// that follows them, or a NUL character when there is no digit) and its suffix
+// (the run of capital letters after the digits). Q7XYZ gives Q, Q7, XYZ;
+// S53MM gives S, S53, MM; 2Q0ABC gives 2Q, 2Q0, ABC. The full call of an entry
+// is its prefix followed by its suffix: the call itself, up to the end of the
+// suffix (Q7XY2Z gives Q7XY).
 #pragma once
 
 #include <cstddef>

@@ -27,8 +27,9 @@ struct SearchOutput {
   bool Cancelled = false;
 };
 
-// Calls that differ only in their area digit: same prefix letters, same
-// suffix. InputCount (the length of the input list) is the progress total.
+// Calls that differ only in their digits: same prefix letters, same suffix,
+// different full calls (Q5XY, Q7XY; S53MM, S57MM). InputCount (the length of the input list) is the
+// progress total.
 SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress);
 // Suffixes AAA, BBB, ..., ZZZ.
 SearchOutput FindThreeOfAKind(const TCallIndex& Index);

@@ -2,6 +2,7 @@
 
 #include "AdifField.h"
 #include "BandMode.h"
+#include "FrequencyBand.h"
 #include "StrFunct.h"
 
 namespace vorantis {
@@ -11,6 +12,14 @@ bool Reject(std::string_view fault, std::string_view record, std::string& reason
   reason.assign(fault);
   reason.append(record);
   return false;
+}
+
+// The band named by the record's BAND field; a record without a BAND text
+// names its band by FREQ. A BAND text decides alone, known or not.
+std::uint8_t BandCodeOfRecord(std::string_view record, std::string& text) {
+  if (GetAdifField("BAND", record, text) && !text.empty()) return BandCode(text);
+  if (GetAdifField("FREQ", record, text)) return BandCode(BandOfFrequency(text));
+  return 0;
 }
 
 }  // namespace
@@ -29,7 +38,7 @@ bool ParseQso(std::string_view Record, std::string& Reason, TQsoData& Qso) {
     return Reject(kInvalidCall, Record, Reason);
 
   std::string text;
-  if (Qso.Band == 0 && GetAdifField("BAND", Record, text)) Qso.Band = BandCode(text);
+  if (Qso.Band == 0) Qso.Band = BandCodeOfRecord(Record, text);
   if (Qso.Band == 0) return Reject(kInvalidBand, Record, Reason);
 
   if (GetAdifField("MODE", Record, text)) Qso.Mode = ModeCode(ApplyModeAlias(UpperCaseStr(text)));

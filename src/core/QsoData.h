@@ -28,8 +28,9 @@ void ClearQso(TQsoData& Qso);
 // three characters, a recognised band and a recognised mode. When it is not,
 // Reason receives the fault ("INVALID CALL: ", "INVALID BAND: " or
 // "INVALID MODE: ", checked in that order) followed by the whole record text;
-// after a valid contact Reason is left as it was. A band already set in Qso
-// is kept; a readable MODE field always sets the mode, possibly to 0.
+// after a valid contact Reason is left as it was. The band comes from the
+// BAND field, or from FREQ when BAND is missing or empty. A band already set
+// in Qso is kept; a readable MODE field always sets the mode, possibly to 0.
 bool ParseQso(std::string_view Record, std::string& Reason, TQsoData& Qso);
 
 }  // namespace vorantis

@@ -28,9 +28,17 @@ TEST(BaseCall, TakesTheCallProper) {
       {"/Q7XYZ", "Q7XYZ"},
       {"q7xyz/p", "q7xyz"},
       {"q7xyz/qrp", "q7xyz"},
+      // Markers go first wherever they stand, then the longer side is taken.
       {"Q7XYZ/QA3/P", "Q7XYZ"},
-      {"QA3/Q7XYZ/P", "QA3"},
+      {"QA3/Q7XYZ/P", "Q7XYZ"},
+      {"OZ/DL3IKE/P", "DL3IKE"},
+      {"HB0/OK6DJ/P", "OK6DJ"},
+      {"QA/M/Q7XYZ", "Q7XYZ"},
+      {"/P/Q7XYZ", "Q7XYZ"},
       {"Q7XYZ/P/QA3", "Q7XYZ"},
+      {"Q7XYZ/P/M", "Q7XYZ"},
+      {"Q7XYZ/M/", "Q7XYZ"},
+      {"P/Q7XYZ", "Q7XYZ"},
       // A marker counts only as a whole part: these are calls after a prefix.
       {"F/M0ABC", "M0ABC"},
       {"QA3/MQ7XYZ", "MQ7XYZ"},

@@ -18,7 +18,12 @@ TEST(BuildCallIndex, TakesCallsApart) {
       {"QH6ABC", "QH", "QH6", "ABC"},
       {"3Q2XY", "3Q", "3Q2", "XY"},
       {"Q7A", "Q", "Q7", "A"},
-      {"Q10ABC", "Q", "Q1", "ABC"},
+      // The prefix keeps the whole digit run: the full call is the call.
+      {"Q10ABC", "Q", "Q10", "ABC"},
+      {"S53MM", "S", "S53", "MM"},
+      {"P40DX", "P", "P40", "DX"},
+      {"EI100ABC", "EI", "EI100", "ABC"},
+      {"2Q0ABC", "2Q", "2Q0", "ABC"},
       {"Q7XY2Z", "Q", "Q7", "XY"},
       {"Q7X-Y", "Q", "Q7", "X"},
       // The call is upper-cased first, so a call logged in lower case is

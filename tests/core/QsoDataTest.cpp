@@ -32,6 +32,19 @@ TEST(ParseQso, ValidatesCallBandAndMode) {
       {"<CALL:5>Q7XYZ<BAND:3>40M<MODE:4>MFSK<EOR>\r", true, "", 6, 27},
       {"<CALL:5>Q7XYZ<BAND:3>40M<MODE:5>JT65B<EOR>\r", true, "", 6, 26},
       {"<CALL:5>Q7XYZ<BAND:3>40M<MODE:5>jt65a<EOR>\r", true, "", 6, 26},
+      // Without a BAND text the band comes from FREQ (MHz), edges included.
+      {"<CALL:5>Q7XYZ<FREQ:5>7.150<MODE:3>SSB<EOR>\r", true, "", 6, 2},
+      {"<CALL:5>Q7XYZ<FREQ:5>3.750<MODE:3>SSB<EOR>\r", true, "", 4, 2},
+      {"<CALL:5>Q7XYZ<FREQ:5>1.850<MODE:3>SSB<EOR>\r", true, "", 3, 2},
+      {"<CALL:5>Q7XYZ<FREQ:2>7.<MODE:3>SSB<EOR>\r", true, "", 6, 2},
+      {"<CALL:5>Q7XYZ<BAND:0><FREQ:5>7.100<MODE:3>SSB<EOR>\r", true, "", 6, 2},
+      {"<CALL:5>Q7XYZ<FREQ:5>5.350<MODE:3>SSB<EOR>\r", true, "", 5, 2},
+      {"<CALL:5>Q7XYZ<FREQ:8>7.300001<MODE:3>SSB<EOR>\r", false, kInvalidBand, 0, 0},
+      {"<CALL:5>Q7XYZ<FREQ:5>0.136<MODE:3>SSB<EOR>\r", false, kInvalidBand, 0, 0},
+      {"<CALL:5>Q7XYZ<FREQ:5>7,150<MODE:3>SSB<EOR>\r", false, kInvalidBand, 0, 0},
+      // A BAND text decides alone, known or not.
+      {"<CALL:5>Q7XYZ<BAND:3>20M<FREQ:5>7.100<MODE:3>SSB<EOR>\r", true, "", 8, 2},
+      {"<CALL:5>Q7XYZ<BAND:3>75M<FREQ:5>3.750<MODE:3>SSB<EOR>\r", false, kInvalidBand, 0, 0},
       // A length too large to be read makes the field unreadable, not fatal.
       {"<CALL:99999999999>Q7XYZ<BAND:3>40M<MODE:3>SSB<EOR>\r", false, kInvalidCall, 0, 0},
   };

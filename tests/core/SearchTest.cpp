@@ -49,7 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A family whose later member comes after another family's group.
         SearchCase{HandSearch::Pairs,
                    {"Q5XY", "R1AB", "Q7XY", "R2AB", "Q5XY2"},
-                   {"Q7XY", "Q5XY", "------", "R2AB", "R1AB", "------"}}));
+                   {"Q7XY", "Q5XY", "------", "R2AB", "R1AB", "------"}},
+        // Calls are written as logged, with every digit: S53MM and S57MM pair,
+        // and calls that differ in a later digit are not merged.
+        SearchCase{HandSearch::Pairs,
+                   {"S53MM", "S57MM", "S5MM", "Q12XY", "Q13XY"},
+                   {"S57MM", "S53MM", "S5MM", "------", "Q13XY", "Q12XY", "------"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeLetterHands, HandSearchTest,
@@ -58,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
             HandSearch::ThreeOfAKind, {"Q8BBB", "Q7AAA", "Q2AAA"}, {"Q7AAA", "Q2AAA", "Q8BBB"}},
         SearchCase{HandSearch::ThreeOfAKind, {"Q7AA", "Q7AAAA", "Q7ABC"}, {}},
         SearchCase{HandSearch::ThreeOfAKind, {"Q7AAA", "Q7AAA2", "q7aaa3"}, {"Q7AAA"}},
+        SearchCase{HandSearch::ThreeOfAKind, {"Q7AAA", "Q77AAA"}, {"Q7AAA", "Q77AAA"}},
         SearchCase{HandSearch::Straights,
                    {"Q1XYZ", "Q2ABC", "Q3CBA", "Q4YZA", "Q5ABD", "Q6ABC"},
                    {"Q2ABC", "Q6ABC", "Q1XYZ"}}));
@@ -110,8 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"WA7X", "WB7X", "WC7X", "NA2X", "NB2X", "NC2X", "AA7X", "AB7X", "AC7X"},
                    {"NA2X", "NB2X", "NC2X", "------", "AA7X", "AB7X", "AC7X", "------", "WA7X",
                     "WB7X", "WC7X", "------"}},
-        // KA12 has the full call KA1: three characters.
-        SearchCase{HandSearch::StraightFlushes, {"KA12", "KB12", "KC12"}, {}}));
+        // KA12 keeps its whole digit run: four characters holding 1 and 2.
+        SearchCase{HandSearch::StraightFlushes,
+                   {"KA12", "KB12", "KC12"},
+                   {"KA12", "KB12", "KC12", "------", "KA12", "KB12", "KC12", "------"}},
+        SearchCase{HandSearch::StraightFlushes, {"KA123", "KB123", "KC123"}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     RoyalFlushes, HandSearchTest,
@@ -134,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "------", "Q7XAD", "Q7XAE", "------"}}));
 
 TEST(RoyalFlushes, LeavesATraceLineForEveryStemCa) {
-  const TCallIndex index = IndexOf({"Q7CAB", "Q7CA", "Q7CABD", "3Q5CAZ"});
+  const TCallIndex index = IndexOf({"Q7CAB", "Q7CA", "Q7CABD", "3Q5CAZ", "S53CAB"});
   NullProgress progress;
   const SearchOutput output = FindRoyalFlushes(index, 5, progress);
-  EXPECT_EQ(output.Trace, (Lines{"Q7CAB 7 CA", "3Q5CAZ 3 CA"}));
+  EXPECT_EQ(output.Trace, (Lines{"Q7CAB 7 CA", "3Q5CAZ 3 CA", "S53CAB 5 CA"}));
 }
 
 TEST(HandSearches, RunningTwiceGivesTheSameLines) {

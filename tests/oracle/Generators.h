@@ -42,7 +42,7 @@ inline std::string FreshCall(Random& R) {
     // Prefix letters, digit, suffix from a few letters.
     std::string Call(R.Pick({"Q", "QA", "2Q", "K", "W", "N", "A"}));
     Call += Digit;
-    if (R.Chance(10)) Call += R.Pick({"0", "1"});
+    if (R.Chance(10)) Call += R.Pick({"0", "1", "00", "3"});
     const std::size_t Length = R.Below(5);
     for (std::size_t I = 0; I < Length; ++I) {
       Call += static_cast<char>(R.Letter('A', 'C') + (R.Chance(30) ? 23 : 0));  // A-C or X-Z
@@ -195,7 +195,11 @@ inline std::string LoggedCall(Random& R, const std::vector<std::string>& Pool) {
     case 1:
       return std::string(R.Pick({"QA3/", "F/", "/", "/P", "/M", "QA/"})) + Base;
     case 2:
-      return Base + std::string(R.Pick({"/QA3/P", "/P/QA3", "/AG/X", "/PX"}));
+      return Base + std::string(R.Pick({"/QA3/P", "/P/QA3", "/AG/X", "/PX", "/P/M", "/M/"}));
+    case 6:
+      // Three-part calls: a country prefix in front, a marker behind or between.
+      return std::string(R.Pick({"OZ/", "QA3/", "QA/M/", "/P/", "F/AG/"})) + Base +
+             std::string(R.Pick({"/P", "/M", "/AG", "", "/p", "/MM"}));
     case 3:
       return LowerCase(Base) + std::string(R.Pick({"/p", "/qrp", ""}));
     case 4:
@@ -244,13 +248,29 @@ inline std::string RandomAdif(Random& R, const std::vector<std::string>& CallPoo
   for (std::size_t I = 0; I < Records; ++I) {
     std::vector<std::string> Fields;
     if (R.Chance(95)) Fields.push_back(Tag(R, "CALL", LoggedCall(R, CallPool)));
-    if (R.Chance(93)) {
+    if (R.Chance(80)) {
       // Most contacts of a log on one band in one mode, so that calls repeat.
       const std::string_view Band = R.Chance(50)
                                         ? MainBand
                                         : R.Pick({"40M", "40m", "80M", "80m", "160M", "160m", "75M",
                                                   "20M", "40", "40M ", "SAT", ""});
       Fields.push_back(Tag(R, "BAND", Band));
+    }
+    if (R.Chance(35)) {
+      // A frequency in MHz, which names the band when BAND gives none.
+      Fields.push_back(Tag(R, "FREQ", R.Pick({"7.150",     "7.1",
+                                              "3.750",     "3.5",
+                                              "4",         "1.850",
+                                              "2.0",       "1.8",
+                                              "7.3",       "7.",
+                                              "7.300001",  "6.999999",
+                                              "7.3000009", "14.2",
+                                              "0.136",     "5.3",
+                                              "7,150",     " 7.1",
+                                              "7.1MHz",    "3.7e0",
+                                              "",          "-7.1",
+                                              ".",         "007.2",
+                                              "1..8",      "99999999999999999999"})));
     }
     if (R.Chance(93)) {
       const std::string_view Mode =

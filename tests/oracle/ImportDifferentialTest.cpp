@@ -266,9 +266,16 @@ TEST(OracleKnownAnswers, SmallLogsGiveTheCallsWorkedOutByHand) {
       {Q7 + "\r\n\x1A<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n", 6, {"Q7XYZ"}},
       // Markers as whole parts only; the longer side otherwise.
       {"<CALL:7>F/M0ABC<BAND:3>40M<MODE:3>SSB<EOR><CALL:7>/PQ7XYZ<BAND:3>40M<MODE:3>SSB<EOR>"
-       "<CALL:11>QA3/Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR><CALL:7>Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR>",
+       "<CALL:11>QA3/Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR><CALL:7>Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR>"
+       "<CALL:11>OZ/DL3IKE/P<BAND:3>40M<MODE:3>SSB<EOR>",
        6,
-       {"M0ABC", "PQ7XYZ", "QA3", "Q7XYZ"}},
+       {"M0ABC", "PQ7XYZ", "Q7XYZ", "DL3IKE"}},
+      // FREQ names the band when BAND is missing or empty; a BAND text decides alone.
+      {"<CALL:4>Q1AB<FREQ:5>7.150<MODE:3>SSB<EOR><CALL:4>Q2CD<BAND:0><FREQ:3>7.1<MODE:3>SSB<EOR>"
+       "<CALL:4>Q3EF<BAND:3>20M<FREQ:5>7.100<MODE:3>SSB<EOR>"
+       "<CALL:4>Q4GH<FREQ:8>7.300001<MODE:3>SSB<EOR><CALL:4>Q5IJ<FREQ:2>7.<MODE:3>SSB<EOR>",
+       6,
+       {"Q1AB", "Q2CD", "Q5IJ"}},
       {"<CALL:4>Q1AB<BAND:4>160M<MODE:2>CW<EOR>\r\n<CALL:4>Q1AB<BAND:4>160m<MODE:3>FM<EOR>", 3, {}},
   };
   for (const Case& C : Cases) {

@@ -52,6 +52,8 @@ std::vector<std::string> RecordTextsOf(std::string_view Bytes);
 
 bool GetAdifField(std::string_view Name, std::string_view Record, std::string& Value);
 std::uint8_t BandCode(std::string_view Text);
+// The ADIF band text whose range holds the frequency text (MHz), or "".
+std::string BandOfFrequency(std::string_view Freq);
 std::uint8_t ModeCode(std::string_view Text);
 
 struct Qso {

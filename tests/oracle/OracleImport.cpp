@@ -171,6 +171,68 @@ std::uint8_t BandCode(std::string_view Text) {
   return 0;
 }
 
+std::string BandOfFrequency(std::string_view Freq) {
+  // An ADIF number: an optional "-", digits, at most one ".".
+  std::size_t I = 0;
+  bool Negative = false;
+  if (I < Freq.size() && Freq[I] == '-') {
+    Negative = true;
+    ++I;
+  }
+  std::string WholeDigits;
+  std::string Decimals;
+  bool SeenPoint = false;
+  for (; I < Freq.size(); ++I) {
+    const char C = Freq[I];
+    if (C == '.' && !SeenPoint) {
+      SeenPoint = true;
+    } else if (IsDigit(C)) {
+      (SeenPoint ? Decimals : WholeDigits) += C;
+    } else {
+      return "";
+    }
+  }
+  if (WholeDigits.empty() && Decimals.empty()) return "";
+  if (Negative) return "";
+  // Whole hertz: six decimals, padded with zeros or cut after the sixth.
+  Decimals = (Decimals + "000000").substr(0, 6);
+  while (WholeDigits.size() > 1 && WholeDigits[0] == '0') WholeDigits.erase(0, 1);
+  if (WholeDigits.size() > 12) return "";  // far above every band
+  const std::uint64_t Hertz =
+      std::stoull(WholeDigits.empty() ? "0" : WholeDigits) * 1000000 + std::stoull(Decimals);
+
+  struct Range {
+    const char* Band;
+    const char* Low;
+    const char* High;
+  };
+  static constexpr std::array<Range, 33> kRanges{{
+      {"2190M", "0.1357", "0.1378"}, {"630M", "0.472", "0.479"},  {"560M", "0.501", "0.504"},
+      {"160M", "1.8", "2.0"},        {"80M", "3.5", "4.0"},       {"60M", "5.06", "5.45"},
+      {"40M", "7.0", "7.3"},         {"30M", "10.1", "10.15"},    {"20M", "14.0", "14.35"},
+      {"17M", "18.068", "18.168"},   {"15M", "21.0", "21.45"},    {"12M", "24.89", "24.99"},
+      {"10M", "28.0", "29.7"},       {"8M", "40", "45"},          {"6M", "50", "54"},
+      {"5M", "54.000001", "69.9"},   {"4M", "70", "71"},          {"2M", "144", "148"},
+      {"1.25M", "222", "225"},       {"70CM", "420", "450"},      {"33CM", "902", "928"},
+      {"23CM", "1240", "1300"},      {"13CM", "2300", "2450"},    {"9CM", "3300", "3500"},
+      {"6CM", "5650", "5925"},       {"3CM", "10000", "10500"},   {"1.25CM", "24000", "24250"},
+      {"6MM", "47000", "47200"},     {"4MM", "75500", "81000"},   {"2.5MM", "119980", "123000"},
+      {"2MM", "134000", "149000"},   {"1MM", "241000", "250000"}, {"SUBMM", "300000", "7500000"},
+  }};
+  // The table's edges, in hertz, by the same reading of a number.
+  const auto HertzOfEdge = [](std::string_view Mhz) {
+    const std::size_t Point = Mhz.find('.');
+    const std::string Whole(Mhz.substr(0, Point));
+    std::string Frac = Point == std::string_view::npos ? "" : std::string(Mhz.substr(Point + 1));
+    Frac = (Frac + "000000").substr(0, 6);
+    return std::stoull(Whole) * 1000000 + std::stoull(Frac);
+  };
+  for (const Range& R : kRanges) {
+    if (Hertz >= HertzOfEdge(R.Low) && Hertz <= HertzOfEdge(R.High)) return R.Band;
+  }
+  return "";
+}
+
 std::uint8_t ModeCode(std::string_view Text) {
   struct Row {
     std::string_view Text;
@@ -207,7 +269,12 @@ bool ParseQso(std::string_view Record, std::string& Reason, Qso& Contact) {
   }
   std::string Text;
   if (Contact.Band == 0) {
-    if (GetAdifField("BAND", Record, Text)) Contact.Band = BandCode(Text);
+    const bool HasBandText = GetAdifField("BAND", Record, Text) && !Text.empty();
+    if (HasBandText) {
+      Contact.Band = BandCode(Text);
+    } else if (GetAdifField("FREQ", Record, Text)) {
+      Contact.Band = BandCode(BandOfFrequency(Text));
+    }
   }
   if (Contact.Band == 0) {
     Reason = "INVALID BAND: " + std::string(Record);
@@ -229,24 +296,34 @@ bool ParseQso(std::string_view Record, std::string& Reason, Qso& Contact) {
 }
 
 std::string BaseCall(std::string_view Call) {
-  const std::size_t N = Call.size();
-  const std::size_t Slash = Call.find('/');
-  if (Slash == std::string_view::npos) return std::string(Call);
-  const std::size_t P = Slash + 1;  // 1-based position of the first slash
-  const std::string Before(Call.substr(0, P - 1));
-
-  // A marker counts only as a whole part: followed by a slash or the end.
-  for (std::string_view Marker :
-       {std::string_view("/M"), std::string_view("/P"), std::string_view("/AG")}) {
-    for (std::size_t I = 0; I + Marker.size() <= N; ++I) {
-      if (Call.substr(I, Marker.size()) != Marker) continue;
-      const std::size_t After = I + Marker.size();
-      if (After == N || Call[After] == '/') return Before;
+  // Every whole part "/M", "/P" or "/AG" (followed by another slash or by the
+  // end) is removed first, one after another, wherever it stands.
+  std::string S(Call);
+  bool Removed = true;
+  while (Removed) {
+    Removed = false;
+    for (std::string_view Marker :
+         {std::string_view("/M"), std::string_view("/P"), std::string_view("/AG")}) {
+      for (std::size_t I = 0; I + Marker.size() <= S.size(); ++I) {
+        if (S.compare(I, Marker.size(), Marker) != 0) continue;
+        const std::size_t After = I + Marker.size();
+        if (After != S.size() && S[After] != '/') continue;
+        S.erase(I, Marker.size());
+        Removed = true;
+        break;
+      }
+      if (Removed) break;
     }
   }
-  if (N - P <= 1) return Before;
-  if (P > N / 2) return Before;
-  return std::string(Call.substr(P));
+
+  const std::size_t N = S.size();
+  const std::size_t Slash = S.find('/');
+  if (Slash == std::string::npos) return S;  // rule 1
+  const std::size_t P = Slash + 1;           // 1-based position of the first slash
+  const std::string Before = S.substr(0, P - 1);
+  if (N - P <= 1) return Before;  // rule 3
+  if (P > N / 2) return Before;   // rule 4
+  return S.substr(P);             // rule 5
 }
 
 void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index) {
@@ -260,10 +337,16 @@ void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index
       Letters += At(S, P);
       ++P;
     }
-    const char C = P <= N ? At(S, P) : '\0';
+    // The prefix is the prefix letters followed by the whole run of digits
+    // starting at P; with no digit at all, by a NUL.
+    std::string Prefix = Letters;
+    if (P > N) Prefix += '\0';
+    while (P <= N && IsDigit(At(S, P))) {
+      Prefix += At(S, P);
+      ++P;
+    }
     Index.PrefixLetterList.push_back(Letters);
-    Index.PrefixList.push_back(Letters + C);
-    while (P <= N && IsDigit(At(S, P))) ++P;
+    Index.PrefixList.push_back(Prefix);
     std::string Suffix;
     while (P <= N && At(S, P) >= 'A' && At(S, P) <= 'Z') {
       Suffix += At(S, P);
