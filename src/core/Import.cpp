@@ -5,6 +5,7 @@
 #include "BaseCall.h"
 #include "CaselessList.h"
 #include "FileReader.h"
+#include "PlatformFile.h"
 #include "QsoData.h"
 #include "StrFunct.h"
 
@@ -91,7 +92,7 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
 }
 
 std::string FileNameOf(const std::string& Path) {
-  const std::size_t slash = Path.find_last_of('/');
+  const std::size_t slash = Path.find_last_of(platform::kPathSeparators);
   return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
