@@ -137,6 +137,9 @@ TEST(ImportAdifFile, ReportsAFileThatCannotBeRead) {
 }
 
 TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   const auto path = std::filesystem::temp_directory_path() / "vorantis-import-test.fifo";
   std::filesystem::remove(path);
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -145,6 +148,7 @@ TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
   std::filesystem::remove(path);
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_TRUE(result.InputList.empty());
+#endif
 }
 
 TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {
@@ -156,6 +160,42 @@ TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {
   EXPECT_EQ(result.InputList, (std::vector<std::string>{"Q1AB"}));
   ASSERT_FALSE(progress.Phases.empty());
   EXPECT_EQ(progress.Phases[0].Caption, "Analyzing ADIF data: vorantis-import-test.adi");
+}
+
+TEST(FileNameOf, KeepsTheLastPartOfThePath) {
+  struct Case {
+    const char* Name;
+    const char* Path;
+    const char* FileName;
+  };
+  const Case cases[] = {
+      {"bare name", "log.adi", "log.adi"},
+      {"absolute", "/home/q1ab/logs/log.adi", "log.adi"},
+      {"relative", "logs/2024/log.adi", "log.adi"},
+#ifdef _WIN32
+      {"backslashes", "C:\\Users\\q1ab\\log.adi", "log.adi"},
+      {"mixed separators", "C:\\Users/q1ab\\logs/log.adi", "log.adi"},
+      {"drive-relative", "D:log.adi", "log.adi"},
+#else
+      // Elsewhere a backslash and a colon may be part of a file name.
+      {"backslash in a name", "logs/a\\b:c.adi", "a\\b:c.adi"},
+#endif
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileNameOf(c.Path), c.FileName) << c.Name;
+}
+
+TEST(ReadWholeFile, KeepsEveryByteValue) {
+  // Line ends and Ctrl-Z stay as they are in the file on every system.
+  std::string bytes = "<CALL:4>Q1AB\r\n\x1a\n\r";
+  for (int value = 0; value < 256; ++value) bytes += static_cast<char>(value);
+  const auto path = std::filesystem::temp_directory_path() / "vorantis-every-byte.adi";
+  std::ofstream(path, std::ios::binary) << bytes;
+  std::string read;
+  std::string reason;
+  const bool ok = ReadWholeFile(path.string(), read, reason);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(ok) << reason;
+  EXPECT_EQ(read, bytes);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // folder, so nothing large is kept in the repository.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -499,6 +501,9 @@ TEST(HostileLogTest, AFileThatVanishedIsUnreadable) {
 }
 
 TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no POSIX permission bits to take reading away";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
   TempDir dir;
   const std::string path = dir.Write("locked.adi", Qso("Q7XYZ"));
@@ -508,11 +513,20 @@ TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Permission denied");
   ExpectEmptyLists(result);
+#endif
 }
 
 // ----- The command-line tool on the same files --------------------------------
 
 #ifdef VORANTIS_CLI_PATH
+
+// The tool runs through a POSIX shell; on Windows its output is compared with
+// the Linux tool's on the sample logs instead.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX_SHELL() GTEST_SKIP() << "needs a POSIX shell to run the tool"
+#else
+#define SKIP_WITHOUT_POSIX_SHELL()
+#endif
 
 struct CliRun {
   int Status = -1;
@@ -540,13 +554,18 @@ CliRun RunCli(const TempDir& dir, const std::string& arguments) {
                               Quoted(out) + " 2>" + Quoted(err);
   const int status = std::system(command.c_str());
   CliRun run;
+#ifdef _WIN32
+  run.Status = status;
+#else
   if (status != -1 && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+#endif
   run.Out = ReadAll(out);
   run.Err = ReadAll(err);
   return run;
 }
 
 TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
+  SKIP_WITHOUT_POSIX_SHELL();
   TempDir dir;
   const std::string gone = dir.Path("gone.adi");
   struct Case {
@@ -564,6 +583,7 @@ TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
 }
 
 TEST(HostileLogCliTest, HostileFilesGiveExitZeroAndTheirCallsByteForByte) {
+  SKIP_WITHOUT_POSIX_SHELL();
   TempDir dir;
   struct Case {
     const char* Name;
