@@ -1,6 +1,10 @@
 // vorantis-cli: imports an ADIF log for one band and prints the distinct base
 // calls worked there in SSB, or the lines of one hand search over them.
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -120,6 +124,13 @@ int main(int argc, char** argv) {
   CLI::App app{"", "vorantis-cli"};
   Options options;
   Describe(app, options);
+#ifdef _WIN32
+  // The same bytes as on other systems: lines end in a bare line feed, and a
+  // path such as /logs/my.adi names a file, not a Windows-style option.
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stderr), _O_BINARY);
+  app.allow_windows_style_options(false);
+#endif
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
