@@ -1,7 +1,10 @@
 #include "FitCaptions.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStyle>
 
@@ -40,12 +43,30 @@ bool Shrink(QFont& Font) {
   return true;
 }
 
+// A bitmap font, such as Windows' own "MS Sans Serif", comes in a few sizes
+// only: asking it for a smaller one changes nothing.
+bool Scalable(const QFont& Font) {
+  const QFontInfo used(Font);
+  return QFontDatabase::isSmoothlyScalable(used.family(), used.styleName());
+}
+
+// The desktop's font at the size Font asks for.
+QFont DesktopFontLike(const QFont& Font) {
+  QFont desktop = QGuiApplication::font();
+  if (Font.pixelSize() > 0)
+    desktop.setPixelSize(Font.pixelSize());
+  else
+    desktop.setPointSizeF(Font.pointSizeF());
+  return desktop;
+}
+
 }  // namespace
 
 void FitCaptions(const QList<QPushButton*>& Buttons) {
   if (Buttons.isEmpty()) return;
   const QFont original = Buttons.front()->font();
   QFont font = original;
+  if (!AllFit(Buttons, font) && !Scalable(font)) font = DesktopFontLike(font);
   while (!AllFit(Buttons, font) && Shrink(font)) {
   }
   if (font == original) return;
