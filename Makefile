@@ -2,9 +2,10 @@
 # what is missing (Debian packages), configure and build first.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-release test-sanitize test-fuzz bench fuzz install clean
+.PHONY: all deps configure build run test test-release test-sanitize test-fuzz test-windows windows bench fuzz install clean
 
 all: build
 
@@ -22,7 +23,7 @@ run: build
 	$(BUILD_DIR)/src/app/vorantis
 
 # The release suite runs last so its summary closes the output.
-test: test-fuzz test-sanitize test-release
+test: test-fuzz test-sanitize test-windows test-release
 
 test-release: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
@@ -36,6 +37,18 @@ test-sanitize: deps
 	cmake --build $(ASAN_DIR)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure
+
+# The Windows build under Wine: the core, reference, hostile and window tests,
+# and vorantis-cli.exe compared byte for byte with the Linux tool. The first
+# run on a machine also builds Qt for Windows (see `make windows`).
+test-windows: build
+	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) VORANTIS_LINUX_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
+	  scripts/build-windows --tests
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR) --output-on-failure
+
+# The Windows distribution: $(WINDOWS_DIR)/Vorantis-VERSION-windows-x86_64.zip
+windows:
+	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) scripts/build-windows
 
 # A short bounded run of each fuzz target, so a crash shows up as a failure.
 test-fuzz: deps
@@ -51,4 +64,4 @@ install: build
 	cmake --install $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-fuzz build-bench
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) build-fuzz build-bench
