@@ -9,17 +9,35 @@ namespace {
 
 constexpr std::uint64_t kLargestLength = 2147483647;
 
-// The decimal value of Digits, or false when it is larger than kLargestLength.
-bool ParseLength(std::string_view digits, std::uint64_t& length) {
-  length = 0;
-  for (char d : digits) {
-    length = length * 10 + static_cast<std::uint64_t>(d - '0');
-    if (length > kLargestLength) return false;
+}  // namespace
+
+bool ReadAdifFieldAt(std::string_view Record, std::size_t Tag, std::string_view& Data,
+                     bool& CutShort) {
+  const char* const text = Record.data();
+  const std::size_t n = Record.size();
+  std::size_t p = Tag + 1;
+  while (p < n && text[p] != ':' && text[p] != '>') ++p;
+  if (p >= n || text[p] != ':') return false;
+
+  const std::size_t digitsBegin = ++p;
+  std::uint64_t length = 0;
+  bool tooLong = false;
+  for (; p < n && IsDigitChar(text[p]); ++p) {
+    length = length * 10 + static_cast<std::uint64_t>(text[p] - '0');
+    if (length > kLargestLength) {
+      tooLong = true;
+      length = kLargestLength + 1;  // stays put while the digits run on
+    }
   }
+  if (p == digitsBegin) return false;
+
+  while (p < n && text[p] != '>') ++p;  // skips a type indicator such as ":S"
+  if (p >= n || tooLong) return false;
+
+  Data = Record.substr(p + 1, static_cast<std::size_t>(length));
+  CutShort = Data.size() < length;
   return true;
 }
-
-}  // namespace
 
 bool GetAdifField(std::string_view Name, std::string_view Record, std::string& Value) {
   std::string key;
@@ -31,22 +49,9 @@ bool GetAdifField(std::string_view Name, std::string_view Record, std::string& V
   if (tag == std::string_view::npos) return false;
   Value.clear();
 
-  const std::size_t n = Record.size();
-  std::size_t p = tag + 1;
-  while (p < n && Record[p] != ':' && Record[p] != '>') ++p;
-  if (p >= n || Record[p] != ':') return false;
-
-  const std::size_t digitsBegin = ++p;
-  while (p < n && IsDigitChar(Record[p])) ++p;
-  if (p == digitsBegin) return false;
-  const std::string_view digits = Record.substr(digitsBegin, p - digitsBegin);
-
-  while (p < n && Record[p] != '>') ++p;  // skips a type indicator such as ":S"
-  if (p >= n) return false;
-
-  std::uint64_t length = 0;
-  if (!ParseLength(digits, length)) return false;
-  const std::string_view data = Record.substr(p + 1, static_cast<std::size_t>(length));
+  std::string_view data;
+  bool cutShort = false;
+  if (!ReadAdifFieldAt(Record, tag, data, cutShort)) return false;
   Value.assign(data.data(), data.size());
   return true;
 }

@@ -1,6 +1,7 @@
 // Reading one field of an ADIF record text by name.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,11 @@ namespace vorantis {
 // length digits, without a closing ">", or with a length above 2147483647 gives
 // false.
 bool GetAdifField(std::string_view Name, std::string_view Record, std::string& Value);
+
+// The data of the tag whose "<" stands at Tag in Record, read as GetAdifField
+// reads it once it has found the tag; false for a malformed tag. Data views
+// Record; CutShort tells that the declared length ran past Record's end.
+bool ReadAdifFieldAt(std::string_view Record, std::size_t Tag, std::string_view& Data,
+                     bool& CutShort);
 
 }  // namespace vorantis

@@ -1,171 +1,154 @@
 #include "AdifRecords.h"
 
-#include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "RecordScanner.h"
 #include "StrFunct.h"
 
 namespace vorantis {
 namespace {
 
 constexpr char kCtrlZ = 26;
-constexpr std::string_view kEndOfRecord = "<EOR>";
 
-std::size_t FindByte(const char* text, std::size_t from, std::size_t end, char c) {
-  const void* found = std::memchr(text + from, c, end - from);
-  return found == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(found) - text);
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
 }
 
-// Walks the lines of a text: a line ends at CR LF, at a lone CR or at a lone
-// LF. The next CR and the next LF are each looked up once and remembered, so
-// a file that has only one kind of line end is not searched again and again
-// for the other.
-class LineCursor {
+class RecordCollector : public internal::RecordSink {
  public:
-  explicit LineCursor(const char* text, std::size_t end)
-      : text_(text),
-        end_(end),
-        nextCr_(FindByte(text, 0, end, '\r')),
-        nextLf_(FindByte(text, 0, end, '\n')) {}
-
-  bool AtEnd() const { return at_ >= end_; }
-
-  // The next line as [Begin, End); moves past its line end.
-  void Next(std::size_t& begin, std::size_t& end) {
-    if (nextCr_ < at_) nextCr_ = FindByte(text_, at_, end_, '\r');
-    if (nextLf_ < at_) nextLf_ = FindByte(text_, at_, end_, '\n');
-    begin = at_;
-    end = std::min(nextCr_, nextLf_);
-    at_ = end + 1;
-    if (end < end_ && text_[end] == '\r' && at_ < end_ && text_[at_] == '\n') ++at_;
+  explicit RecordCollector(std::vector<std::string>& texts) : texts_(texts) {}
+  void OnRecord(const internal::RecordSpan& record) override {
+    MakeRecordText(record.Bytes, texts_.emplace_back());
   }
 
  private:
-  const char* text_;
-  std::size_t end_;
-  std::size_t nextCr_;
-  std::size_t nextLf_;
-  std::size_t at_ = 0;
+  std::vector<std::string>& texts_;
 };
-
-std::size_t UpToCtrlZ(std::string_view bytes) {
-  return FindByte(bytes.data(), 0, bytes.size(), kCtrlZ);
-}
-
-// Upper-cases the letters inside angle brackets of the line [Begin, End) of
-// Text, in place: a stretch opened by "<" ends at the next ">" or at the end
-// of the line. Closed(At) is called for every ">" that ends a stretch.
-template <class ClosedFn>
-void UpperCaseTagsInPlace(char* text, std::size_t begin, std::size_t end, ClosedFn Closed) {
-  bool insideBrackets = false;
-  for (std::size_t at = begin; at < end; ++at) {
-    char& c = text[at];
-    if (!insideBrackets) {
-      insideBrackets = c == '<';
-    } else if (c != '>') {
-      c = UpperCaseChar(c);
-    } else {
-      insideBrackets = false;
-      Closed(at);
-    }
-  }
-}
-
-// The first "<EOR>" (any letter case) that begins in [from, lineBegin) and
-// so was split over two lines, or end.
-std::size_t FindSplitEndOfRecord(const char* text, std::size_t from, std::size_t lineBegin,
-                                 std::size_t end) {
-  for (std::size_t at = from; at < lineBegin && at + kEndOfRecord.size() <= end; ++at)
-    if (SameTextIgnoringCase(std::string_view(text + at, kEndOfRecord.size()), kEndOfRecord))
-      return at;
-  return end;
-}
-
-// Whether the ">" at Close ends "<EOR>" within the line: letters inside
-// brackets are upper-case by then, so the tag reads exactly "<EOR>".
-bool ClosesEndOfRecord(const char* text, std::size_t lineBegin, std::size_t close) {
-  return close >= lineBegin + 4 && std::memcmp(text + close - 4, "<EOR", 4) == 0;
-}
 
 }  // namespace
 
 std::string UpperCaseTags(std::string_view Line) {
   std::string result(Line);
-  UpperCaseTagsInPlace(result.data(), 0, result.size(), [](std::size_t) {});
+  bool insideBrackets = false;
+  for (char& c : result) {
+    if (!insideBrackets)
+      insideBrackets = c == '<';
+    else if (c == '>')
+      insideBrackets = false;
+    else
+      c = UpperCaseChar(c);
+  }
   return result;
 }
 
 bool HasEndOfRecord(std::string_view Text) {
-  return UpperCaseStr(Text).find(kEndOfRecord) != std::string::npos;
+  return UpperCaseStr(Text).find("<EOR>") != std::string::npos;
+}
+
+std::string_view UpToCtrlZ(std::string_view Bytes) {
+  const void* found = std::memchr(Bytes.data(), kCtrlZ, Bytes.size());
+  if (found == nullptr) return Bytes;
+  return Bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(found) - Bytes.data()));
+}
+
+namespace {
+
+// CR and LF bytes, less the CR LF pairs, in Text[0, Count); the pair counted
+// needs its LF inside too.
+std::size_t CountLineEnds(const char* text, std::size_t count) {
+  std::size_t ends = 0;
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen byte counters at a time, emptied before they can overflow.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i zero = _mm_setzero_si128();
+  while (at + 17 <= count) {
+    __m128i endsHere = zero;
+    __m128i pairsHere = zero;
+    for (int round = 0; round < 255 && at + 17 <= count; ++round, at += 16) {
+      const auto chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+      const auto next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 1));
+      const __m128i isCr = _mm_cmpeq_epi8(chunk, cr);
+      const __m128i isEnd = _mm_or_si128(isCr, _mm_cmpeq_epi8(chunk, lf));
+      endsHere = _mm_sub_epi8(endsHere, isEnd);
+      pairsHere = _mm_sub_epi8(pairsHere, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lf)));
+    }
+    const auto sum = [&](__m128i counters) {
+      const __m128i halves = _mm_sad_epu8(counters, zero);
+      return static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+    };
+    ends += sum(endsHere) - sum(pairsHere);
+  }
+#endif
+  for (; at < count; ++at) {
+    if (text[at] == '\r') {
+      ++ends;
+      if (at + 1 < count && text[at + 1] == '\n') ++at;
+    } else if (text[at] == '\n') {
+      ++ends;
+    }
+  }
+  return ends;
+}
+
+}  // namespace
+
+void LineCounter::Add(std::string_view Piece) {
+  if (Piece.empty()) return;
+  // An LF that follows the last piece's CR ends no line of its own.
+  const std::size_t skip = crBefore_ && Piece.front() == '\n' ? 1 : 0;
+  lines_ += CountLineEnds(Piece.data() + skip, Piece.size() - skip);
+  crBefore_ = Piece.back() == '\r';
+  openLine_ = !IsLineEnd(Piece.back());
 }
 
 std::size_t CountLines(std::string_view FileBytes) {
-  LineCursor lines(FileBytes.data(), UpToCtrlZ(FileBytes));
-  std::size_t count = 0;
-  for (std::size_t begin = 0, end = 0; !lines.AtEnd(); ++count) lines.Next(begin, end);
-  return count;
+  LineCounter counter;
+  counter.Add(UpToCtrlZ(FileBytes));
+  return counter.Total();
+}
+
+void MakeRecordText(std::string_view RecordBytes, std::string& Text) {
+  Text.resize(RecordBytes.size() + 1);
+  char* out = Text.data();
+  bool insideBrackets = false;
+  for (char c : RecordBytes) {
+    if (IsLineEnd(c)) {
+      insideBrackets = false;  // a bracket never reaches past its line
+      continue;
+    }
+    if (insideBrackets) {
+      insideBrackets = c != '>';
+      c = UpperCaseChar(c);
+    } else {
+      insideBrackets = c == '<';
+    }
+    *out++ = c;
+  }
+  *out++ = '\r';
+  Text.resize(static_cast<std::size_t>(out - Text.data()));
 }
 
 std::string_view RecordList::Body(std::size_t I) const {
-  return text_.View().substr(spans_[I].Begin, spans_[I].End - spans_[I].Begin);
+  return std::string_view(texts_[I]).substr(0, texts_[I].size() - 1);
 }
 
-void RecordList::CopyRecordText(std::size_t I, std::string& Out) const {
-  const std::string_view body = Body(I);
-  Out.assign(body.data(), body.size());
-  Out.push_back('\r');
-}
-
-std::string RecordList::RecordText(std::size_t I) const {
-  std::string text;
-  CopyRecordText(I, text);
-  return text;
-}
-
-// Each line is moved down over the line ends already dropped (the joined text
-// is never longer than what has been read, so the file's own storage holds
-// it), upper-cased inside its brackets, and the text it adds is searched for
-// "<EOR>", reaching back four characters for a tag split over two lines.
-// Each line is moved down over the line ends already dropped (the joined text
-// is never longer than what has been read, so the file's own storage holds
-// it) and upper-cased inside its brackets; a record is cut at every "<EOR>",
-// found as its ">" is reached, or reaching back four characters for a tag
-// split over two lines.
-bool AssembleRecords(ByteBuffer FileBytes, RecordList& Records, ProgressSink& Progress) {
-  Records.spans_.clear();
-  char* const text = FileBytes.Data();
-  LineCursor lines(text, UpToCtrlZ(FileBytes.View()));
-  std::size_t out = 0;
-  std::size_t recordBegin = 0;
-  const auto cutAfter = [&](std::size_t recordEnd) {
-    Records.spans_.push_back({recordBegin, recordEnd});
-    recordBegin = recordEnd;
-  };
-
-  while (!lines.AtEnd()) {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    lines.Next(begin, end);
-    const std::size_t lineBegin = out;
-    const std::size_t lineEnd = out + (end - begin);
-    if (out != begin) std::memmove(text + out, text + begin, end - begin);
-
-    const std::size_t reachBack = kEndOfRecord.size() - 1;
-    const std::size_t from = std::max(recordBegin, out >= reachBack ? out - reachBack : 0);
-    const std::size_t split = FindSplitEndOfRecord(text, from, lineBegin, lineEnd);
-    if (split < lineEnd) cutAfter(split + kEndOfRecord.size());
-
-    UpperCaseTagsInPlace(text, lineBegin, lineEnd, [&](std::size_t close) {
-      if (ClosesEndOfRecord(text, lineBegin, close)) cutAfter(close + 1);
-    });
-    out = lineEnd;
-
+bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSink& Progress) {
+  Records.texts_.clear();
+  const std::string_view text = UpToCtrlZ(FileBytes);
+  internal::RecordScanner scanner;
+  RecordCollector collector(Records.texts_);
+  scanner.Scan(text.data(), text.size(), true, collector);
+  for (std::size_t line = 0; line < scanner.Lines(); ++line) {
     Progress.StepIt();
     if (Progress.Cancelled()) return false;
   }
-
-  FileBytes.Resize(recordBegin);  // text after the last "<EOR>" is dropped
-  Records.text_ = std::move(FileBytes);
   return true;
 }
 

@@ -40,29 +40,108 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kModeAlia
     {"MFSK", "MFSK8"},
 }};
 
+// A text of up to eight bytes as one number, byte I in bits 8I to 8I+7: the
+// tables are searched by comparing numbers, not strings.
+struct PackedText {
+  std::uint64_t Bytes = 0;
+  std::size_t Length = 0;
+  friend constexpr bool operator==(const PackedText&, const PackedText&) = default;
+};
+
+constexpr std::size_t kPackedLength = 8;
+
+constexpr PackedText Pack(std::string_view text) {
+  PackedText packed{0, text.size()};
+  for (std::size_t i = 0; i < text.size(); ++i)
+    packed.Bytes |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  return packed;
+}
+
+// Text upper-cased and packed; false when it is longer than eight bytes.
+bool PackUpperCased(std::string_view text, PackedText& packed) {
+  if (text.size() > kPackedLength) return false;
+  packed = {0, text.size()};
+  for (std::size_t i = 0; i < text.size(); ++i)
+    packed.Bytes |= std::uint64_t{static_cast<unsigned char>(UpperCaseChar(text[i]))} << (8 * i);
+  return true;
+}
+
 template <std::size_t N>
-std::uint8_t LookUp(const std::array<CodedText, N>& table, std::string_view text) {
+constexpr std::array<PackedText, N> PackedTexts(const std::array<CodedText, N>& table) {
+  std::array<PackedText, N> packed{};
+  for (std::size_t i = 0; i < N; ++i) packed[i] = Pack(table[i].Text);
+  return packed;
+}
+
+template <std::size_t N>
+constexpr bool AllPackable(const std::array<CodedText, N>& table) {
   for (const CodedText& row : table)
-    if (row.Text == text) return row.Code;
+    if (row.Text.size() > kPackedLength) return false;
+  return true;
+}
+static_assert(AllPackable(kBands) && AllPackable(kModes));
+
+constexpr auto kPackedBands = PackedTexts(kBands);
+constexpr auto kPackedModes = PackedTexts(kModes);
+
+template <std::size_t N>
+std::uint8_t LookUp(const std::array<CodedText, N>& table,
+                    const std::array<PackedText, N>& packedTable, const PackedText& text) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (packedTable[i] == text) return table[i].Code;
   return 0;
+}
+
+bool HoldsJt65(const PackedText& upper) {
+  constexpr std::uint64_t kJt65 = Pack("JT65").Bytes;
+  for (std::size_t at = 0; at + 4 <= upper.Length; ++at)
+    if (((upper.Bytes >> (8 * at)) & 0xFFFFFFFFu) == kJt65) return true;
+  return false;
+}
+
+std::uint8_t CodeOfUpperMode(const PackedText& upper) {
+  return HoldsJt65(upper) ? kJt65Code : LookUp(kModes, kPackedModes, upper);
+}
+
+// A mode text longer than any in the table is known only by holding JT65.
+std::uint8_t CodeOfLongMode(std::string_view text) {
+  return UpperCaseStr(text).find("JT65") != std::string::npos ? kJt65Code : 0;
 }
 
 }  // namespace
 
 std::uint8_t BandCode(std::string_view Text) {
-  return LookUp(kBands, UpperCaseStr(Text));
+  PackedText upper;
+  return PackUpperCased(Text, upper) ? LookUp(kBands, kPackedBands, upper) : 0;
 }
 
 std::uint8_t ModeCode(std::string_view Text) {
-  const std::string upper = UpperCaseStr(Text);
-  if (upper.find("JT65") != std::string::npos) return kJt65Code;
-  return LookUp(kModes, upper);
+  PackedText upper;
+  return PackUpperCased(Text, upper) ? CodeOfUpperMode(upper) : CodeOfLongMode(Text);
 }
 
 std::string ApplyModeAlias(std::string Text) {
   for (const auto& [alias, target] : kModeAliases)
     if (Text == alias) return std::string(target);
   return Text;
+}
+
+std::uint8_t ModeCodeOfField(std::string_view Text) {
+  struct PackedAlias {
+    PackedText Alias;
+    PackedText Target;
+  };
+  static constexpr auto kPackedAliases = [] {
+    std::array<PackedAlias, kModeAliases.size()> packed{};
+    for (std::size_t i = 0; i < kModeAliases.size(); ++i)
+      packed[i] = {Pack(kModeAliases[i].first), Pack(kModeAliases[i].second)};
+    return packed;
+  }();
+  PackedText upper;
+  if (!PackUpperCased(Text, upper)) return CodeOfLongMode(Text);
+  for (const PackedAlias& alias : kPackedAliases)
+    if (upper == alias.Alias) return CodeOfUpperMode(alias.Target);
+  return CodeOfUpperMode(upper);
 }
 
 }  // namespace vorantis

@@ -22,4 +22,8 @@ std::uint8_t ModeCode(std::string_view Text);
 // texts are returned unchanged.
 std::string ApplyModeAlias(std::string Text);
 
+// The code of a contact's MODE field: the text upper-cased, an alias replaced
+// by its mode, then coded: ModeCode(ApplyModeAlias(UpperCaseStr(Text))).
+std::uint8_t ModeCodeOfField(std::string_view Text);
+
 }  // namespace vorantis

@@ -21,4 +21,28 @@ void TProgressCounter::StepIt() {
   }
 }
 
+// Only a redraw lets the user interface run, so only a redrawing step can
+// change the answer to Cancelled(): the steps between redraws are counted
+// at once.
+bool TProgressCounter::StepsCancelled(std::size_t Steps) {
+  while (Steps > 0) {
+    if (FCancelled) {
+      StepIt();
+      return true;
+    }
+    const std::size_t untilRedraw = FStepSize + 1 - FStepCount;
+    if (Steps < untilRedraw) {
+      FStepCount += Steps;
+      FPosition += Steps;
+      return false;
+    }
+    FStepCount += untilRedraw - 1;
+    FPosition += untilRedraw - 1;
+    Steps -= untilRedraw;
+    StepIt();  // the one that redraws
+    if (FCancelled) return true;
+  }
+  return false;
+}
+
 }  // namespace vorantis

@@ -18,6 +18,16 @@ class ProgressSink {
   virtual void StepIt() = 0;
   // Whether the operator asked to stop.
   virtual bool Cancelled() = 0;
+  // Steps times StepIt(), each followed by Cancelled(): true as soon as that
+  // answers true, with no further step. A display may count the steps at
+  // once where it draws nothing between them.
+  virtual bool StepsCancelled(std::size_t Steps) {
+    for (std::size_t i = 0; i < Steps; ++i) {
+      StepIt();
+      if (Cancelled()) return true;
+    }
+    return false;
+  }
   // The searches let the user interface catch up now and then (every 11th
   // pass) before asking Cancelled; a sink without a user interface ignores it.
   virtual void ProcessMessages() {}
@@ -29,6 +39,7 @@ class NullProgress : public ProgressSink {
   void Start(const std::string&, std::size_t, bool) override {}
   void StepIt() override {}
   bool Cancelled() override { return false; }
+  bool StepsCancelled(std::size_t) override { return false; }
 };
 
 // The counting rule shared by every visible progress display: the display is
@@ -39,6 +50,7 @@ class TProgressCounter : public ProgressSink {
   void Start(const std::string& Caption, std::size_t Total, bool Cancellable) override;
   void StepIt() override;
   bool Cancelled() override { return FCancelled; }
+  bool StepsCancelled(std::size_t Steps) override;
   // What the Cancel button does: the operation sees it at its next question.
   void CancelBtnClick() { FCancelled = true; }
 

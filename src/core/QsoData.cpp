@@ -14,12 +14,10 @@ bool Reject(std::string_view fault, std::string_view record, std::string& reason
   return false;
 }
 
-// The band named by the record's BAND field; a record without a BAND text
-// names its band by FREQ. A BAND text decides alone, known or not.
-std::uint8_t BandCodeOfRecord(std::string_view record, std::string& text) {
-  if (GetAdifField("BAND", record, text) && !text.empty()) return BandCode(text);
-  if (GetAdifField("FREQ", record, text)) return BandCode(BandOfFrequency(text));
-  return 0;
+std::optional<std::string_view> FieldOf(std::string_view name, std::string_view record,
+                                        std::string& value) {
+  if (!GetAdifField(name, record, value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -33,16 +31,40 @@ void ClearQso(TQsoData& Qso) {
   Qso.ReservedText.clear();
 }
 
+ContactVerdict CheckContact(const ContactFields& Fields, std::uint8_t& Band, std::uint8_t& Mode) {
+  if (!Fields.Call || Fields.Call->size() < 3) return ContactVerdict::InvalidCall;
+  if (Band == 0) {
+    // A BAND text decides alone, known or not; without one, FREQ names the band.
+    if (Fields.Band && !Fields.Band->empty())
+      Band = BandCode(*Fields.Band);
+    else if (Fields.Freq)
+      Band = BandCode(BandOfFrequency(*Fields.Freq));
+  }
+  if (Band == 0) return ContactVerdict::InvalidBand;
+  if (Fields.Mode) Mode = ModeCodeOfField(*Fields.Mode);
+  if (Mode == 0) return ContactVerdict::InvalidMode;
+  return ContactVerdict::Valid;
+}
+
 bool ParseQso(std::string_view Record, std::string& Reason, TQsoData& Qso) {
-  if (!GetAdifField("CALL", Record, Qso.Call) || Qso.Call.size() < 3)
-    return Reject(kInvalidCall, Record, Reason);
-
-  std::string text;
-  if (Qso.Band == 0) Qso.Band = BandCodeOfRecord(Record, text);
-  if (Qso.Band == 0) return Reject(kInvalidBand, Record, Reason);
-
-  if (GetAdifField("MODE", Record, text)) Qso.Mode = ModeCode(ApplyModeAlias(UpperCaseStr(text)));
-  if (Qso.Mode == 0) return Reject(kInvalidMode, Record, Reason);
+  std::string band;
+  std::string freq;
+  std::string mode;
+  ContactFields fields;
+  fields.Call = FieldOf("CALL", Record, Qso.Call);
+  fields.Band = FieldOf("BAND", Record, band);
+  fields.Freq = FieldOf("FREQ", Record, freq);
+  fields.Mode = FieldOf("MODE", Record, mode);
+  switch (CheckContact(fields, Qso.Band, Qso.Mode)) {
+    case ContactVerdict::InvalidCall:
+      return Reject(kInvalidCall, Record, Reason);
+    case ContactVerdict::InvalidBand:
+      return Reject(kInvalidBand, Record, Reason);
+    case ContactVerdict::InvalidMode:
+      return Reject(kInvalidMode, Record, Reason);
+    case ContactVerdict::Valid:
+      break;
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,24 @@ inline constexpr std::string_view kInvalidBand = "INVALID BAND: ";
 inline constexpr std::string_view kInvalidMode = "INVALID MODE: ";
 
 void ClearQso(TQsoData& Qso);
+
+// The fields of a record that decide about a contact, as the field reader
+// gives them: no value for a field that is missing or cannot be read.
+struct ContactFields {
+  std::optional<std::string_view> Call;
+  std::optional<std::string_view> Band;
+  std::optional<std::string_view> Freq;
+  std::optional<std::string_view> Mode;
+};
+
+enum class ContactVerdict : std::uint8_t { Valid, InvalidCall, InvalidBand, InvalidMode };
+
+// The rules of a valid contact, checked in this order: a call of at least
+// three characters; a band (kept when Band is not 0 already, otherwise from
+// the BAND text, or from FREQ when BAND is missing or empty, which sets
+// Band); a mode (a MODE field that can be read always sets Mode, possibly to
+// 0; without one Mode is kept).
+ContactVerdict CheckContact(const ContactFields& Fields, std::uint8_t& Band, std::uint8_t& Mode);
 
 // Fills Qso from one record text. A contact is valid with a call of at least
 // three characters, a recognised band and a recognised mode. When it is not,

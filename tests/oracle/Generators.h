@@ -283,7 +283,11 @@ inline std::string RandomAdif(Random& R, const std::vector<std::string>& CallPoo
     if (R.Chance(15)) Fields.push_back(Tag(R, "NAME", R.Pick({"Al <x>", "a>b", "<call:3>", "Bo"})));
     if (R.Chance(15)) Fields.push_back(Tag(R, R.Pick({"CALLSIGN", "BAND_RX", "SUBMODE"}), "USB"));
     for (std::size_t K = Fields.size(); K > 1; --K) std::swap(Fields[K - 1], Fields[R.Below(K)]);
-    for (const std::string& Field : Fields) {
+    for (std::string Field : Fields) {
+      if (R.Chance(6)) {
+        // A line end inside the tag or its data, which only joining the lines mends.
+        Field.insert(R.Below(Field.size() + 1), LineEnd(R));
+      }
       Out += Field;
       if (R.Chance(15)) Out += LineEnd(R);
       if (R.Chance(10)) Out += " ";

@@ -146,9 +146,6 @@ TEST(OracleImport, RecordTextsMatchTheCoreAssembly) {
     for (std::size_t I = 0; I < Core.Count(); ++I) {
       CoreTexts.push_back(Core.RecordText(I));
       ASSERT_EQ(std::string(Core.Body(I)) + "\r", CoreTexts.back());
-      std::string Copy = "old";
-      Core.CopyRecordText(I, Copy);
-      ASSERT_EQ(Copy, CoreTexts.back());
     }
     ASSERT_TRUE(SameLines(Expected.Records, CoreTexts)) << "case " << Case << ":\n"
                                                         << Visible(Adif);
