@@ -116,10 +116,12 @@ std::optional<std::string> Leftover(const CLI::App& app,
       continue;
     }
     std::string message = "unknown option \"" + word + "\"";
-    // A single-dash word in place of a missing FILE, or any that names an
-    // existing file, was most likely meant as the log.
+    // A dash-led word in place of a missing FILE that does not look like an
+    // option (-log.adi, not -V or --bnd), or any that names an existing file,
+    // was most likely meant as the log.
+    const bool looksLikeFile = word.size() > 2 && !word.starts_with("--");
     std::error_code ignored;
-    if ((file.empty() && !word.starts_with("--")) || std::filesystem::exists(word, ignored))
+    if ((file.empty() && looksLikeFile) || std::filesystem::exists(word, ignored))
       message += "\nTo read a file whose name begins with \"-\", write \"-- " + word +
                  "\" or \"./" + word + "\".";
     return message;
