@@ -45,9 +45,13 @@ bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reas
   if (file.get() < 0) return Fail(Reason);
   const int flags = ::fcntl(file.get(), F_GETFL);
   if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(Reason);
+  return ReadToEnd(file.get(), Bytes, Reason);
+}
 
+bool ReadToEnd(int Fd, ByteBuffer& Bytes, std::string& Reason) {
+  Bytes = ByteBuffer();
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return Fail(Reason);
+  if (::fstat(Fd, &info) != 0) return Fail(Reason);
   if (S_ISDIR(info.st_mode)) {
     errno = EISDIR;
     return Fail(Reason);
@@ -63,7 +67,7 @@ bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reas
   std::size_t filled = 0;
   for (;;) {
     if (Bytes.Capacity() - filled < kBlockSize) Bytes.Reserve(Bytes.Capacity() * 2);
-    const ssize_t got = ::read(file.get(), Bytes.Data() + filled, Bytes.Capacity() - filled);
+    const ssize_t got = ::read(Fd, Bytes.Data() + filled, Bytes.Capacity() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;

@@ -13,6 +13,10 @@ namespace vorantis {
 bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reason);
 bool ReadWholeFile(const std::string& Path, std::string& Bytes, std::string& Reason);
 
+// Reads the open descriptor Fd (standard input, for one) from where it stands
+// to its end, with the same limits and reasons as ReadWholeFile. Fd stays open.
+bool ReadToEnd(int Fd, ByteBuffer& Bytes, std::string& Reason);
+
 // The text shown when a log cannot be read: Cannot read "NAME": REASON
 std::string CannotReadMessage(const std::string& Name, const std::string& Reason);
 
