@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-release test-sanitize test-fuzz bench fuzz install clean
+.PHONY: all deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package clean
 
 all: build
 
@@ -49,6 +49,11 @@ bench: deps
 
 install: build
 	cmake --install $(BUILD_DIR)
+
+# The Debian package, $(BUILD_DIR)/vorantis_VERSION_ARCH.deb, built by CPack
+# from what the install puts under /usr.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-fuzz build-bench
