@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CheckedStream.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "FileReader.h"
 #include "Import.h"
+#include "ResultWriter.h"
 #include "StandardStreams.h"
 #include "TerminalProgress.h"
 
@@ -52,14 +54,22 @@ int Run(const Options& options, CheckedStream& out, CheckedStream& err) {
     return kCannotRead;
   }
 
-  SearchOutput found;
-  if (options.Search != nullptr)
-    found = RunHandSearch(options.Search->Id, imported.Index, imported.InputList.size(), *progress);
+  std::vector<std::string> trace;
+  if (options.Search != nullptr) {
+    // The search's lines are written as they are found: on a terminal they
+    // would run into the bar, so the bar ends with the import there.
+    if (::isatty(STDOUT_FILENO)) progress = std::make_unique<NullProgress>();
+    ResultWriter results(imported.Index, out);
+    RunHandSearch(options.Search->Id, imported.Index, imported.InputList.size(), *progress,
+                  results);
+    results.Flush();
+    trace = results.Trace();
+  }
   progress.reset();  // ends the bar's line before anything else is printed
 
-  out.WriteLines(options.Search != nullptr ? found.Lines : imported.InputList);
+  if (options.Search == nullptr) out.WriteLines(imported.InputList);
   out.Flush();  // the results come before the notes on standard error
-  err.WriteLines(found.Trace);
+  err.WriteLines(trace);
   if (options.Stats) err.WriteLine(FormatImportStats(imported.Stats));
   return kSuccess;
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FullCallClasses.h"
+#include "GroupOutput.h"
 #include "HandSearch.h"
-#include "ResultLines.h"
 #include "StrFunct.h"
 
 namespace vorantis {
@@ -36,9 +36,8 @@ std::vector<std::vector<std::uint32_t>> EntriesByPattern(const TCallIndex& index
 
 }  // namespace
 
-SearchOutput FindFlushes(const TCallIndex& Index) {
+void FindFlushes(const TCallIndex& Index, ResultSink& Results) {
   const FullCallClasses classes(Index);
-  ResultLines results(Index);
   std::vector<std::uint32_t> inGroup(classes.Count(), UINT32_MAX);  // pattern that took the call
   std::vector<std::uint32_t> group;
   const auto buckets = EntriesByPattern(Index);
@@ -49,13 +48,8 @@ SearchOutput FindFlushes(const TCallIndex& Index) {
       inGroup[classes.Of(k)] = pattern;
       group.push_back(k);
     }
-    if (group.size() <= 2) continue;
-    for (std::uint32_t k : group) results.AddCall(k);
-    results.AddSeparator();
+    WriteGroupIfLarge(group, Results);
   }
-  SearchOutput output;
-  output.Lines = results.Take();
-  return output;
 }
 
 }  // namespace vorantis

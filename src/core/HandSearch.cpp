@@ -16,23 +16,51 @@ const HandSearchInfo& InfoOf(HandSearch Search) {
   return kHandSearches.front();
 }
 
-SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
-                           ProgressSink& Progress) {
+bool RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+                   ProgressSink& Progress, ResultSink& Results) {
   switch (Search) {
     case HandSearch::Pairs:
-      return FindPairs(Index, InputCount, Progress);
+      return FindPairs(Index, InputCount, Progress, Results);
     case HandSearch::ThreeOfAKind:
-      return FindThreeOfAKind(Index);
+      FindThreeOfAKind(Index, Results);
+      return true;
     case HandSearch::Straights:
-      return FindStraights(Index);
+      FindStraights(Index, Results);
+      return true;
     case HandSearch::Flushes:
-      return FindFlushes(Index);
+      FindFlushes(Index, Results);
+      return true;
     case HandSearch::StraightFlushes:
-      return FindStraightFlushes(Index);
+      FindStraightFlushes(Index, Results);
+      return true;
     case HandSearch::RoyalFlushes:
-      return FindRoyalFlushes(Index, InputCount, Progress);
+      return FindRoyalFlushes(Index, InputCount, Progress, Results);
   }
-  return {};
+  return true;
+}
+
+namespace {
+
+class LineCollector : public ResultSink {
+ public:
+  LineCollector(const TCallIndex& index, SearchOutput& output) : index_(index), output_(output) {}
+  void AddCall(std::size_t Entry) override { output_.Lines.push_back(index_.FullCall(Entry)); }
+  void AddSeparator() override { output_.Lines.emplace_back(kGroupSeparator); }
+  void AddTrace(std::string_view Line) override { output_.Trace.emplace_back(Line); }
+
+ private:
+  const TCallIndex& index_;
+  SearchOutput& output_;
+};
+
+}  // namespace
+
+SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+                           ProgressSink& Progress) {
+  SearchOutput output;
+  LineCollector collector(Index, output);
+  output.Cancelled = !RunHandSearch(Search, Index, InputCount, Progress, collector);
+  return output;
 }
 
 }  // namespace vorantis

@@ -21,31 +21,41 @@ namespace vorantis {
 inline constexpr std::string_view kGroupSeparator = "------";
 inline constexpr std::string_view LeadLetters = "AKNW";
 
-struct SearchOutput {
-  std::vector<std::string> Lines;
-  std::vector<std::string> Trace;
-  bool Cancelled = false;
+// Receives the lines of a search as the search finds them, so that even an
+// output of millions of lines is never held whole.
+class ResultSink {
+ public:
+  virtual ~ResultSink() = default;
+  // A line holding the full call of index entry Entry.
+  virtual void AddCall(std::size_t Entry) = 0;
+  // The line "------" that closes a group.
+  virtual void AddSeparator() = 0;
+  // A trace line of the royal-flush search.
+  virtual void AddTrace(std::string_view Line) = 0;
 };
 
+// Each search hands its lines to Results; the two long ones return false
+// when they stopped because the operator cancelled.
+
 // Calls that differ only in their digits: same prefix letters, same suffix,
-// different full calls (Q5XY, Q7XY; S53MM, S57MM). InputCount (the length of the input list) is the
-// progress total.
-SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress);
+// different full calls (Q5XY, Q7XY; S53MM, S57MM).
+bool FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+               ResultSink& Results);
 // Suffixes AAA, BBB, ..., ZZZ.
-SearchOutput FindThreeOfAKind(const TCallIndex& Index);
+void FindThreeOfAKind(const TCallIndex& Index, ResultSink& Results);
 // Suffixes ABC, BCD, ..., XYZ.
-SearchOutput FindStraights(const TCallIndex& Index);
+void FindStraights(const TCallIndex& Index, ResultSink& Results);
 // For each two-letter pattern AA to ZZ, the calls whose suffix holds it, when
 // there are more than two.
-SearchOutput FindFlushes(const TCallIndex& Index);
+void FindFlushes(const TCallIndex& Index, ResultSink& Results);
 // Four-character calls with one digit and one lead letter (A, K, N, W) whose
 // second letters lie close together in the alphabet.
-SearchOutput FindStraightFlushes(const TCallIndex& Index);
+void FindStraightFlushes(const TCallIndex& Index, ResultSink& Results);
 // Calls with a three-letter suffix followed by the calls with the same first
 // two suffix letters and first digit whose third letter is one to four
 // letters further on. Trace lines note every suffix beginning with "CA".
-SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
-                              ProgressSink& Progress);
+bool FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+                      ResultSink& Results);
 
 // The first digit of S, or NUL when it has none.
 char FirstDigit(std::string_view S);
@@ -69,6 +79,16 @@ inline constexpr std::array<HandSearchInfo, 6> kHandSearches{{
 
 const HandSearchInfo& InfoOf(HandSearch Search);
 
+// Runs Search, handing its lines to Results; false when cancelled.
+bool RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+                   ProgressSink& Progress, ResultSink& Results);
+
+// The lines of a search, collected: for tests and small outputs.
+struct SearchOutput {
+  std::vector<std::string> Lines;
+  std::vector<std::string> Trace;
+  bool Cancelled = false;
+};
 SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress);
 

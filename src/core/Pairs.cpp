@@ -102,17 +102,14 @@ void WriteFamily(const TCallIndex& index, const Families& families, std::uint32_
 
 }  // namespace
 
-SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress) {
-  SearchOutput output;
+bool FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+               ResultSink& Results) {
   SearchPasses passes(Progress, "Finding pairs", InputCount);
   Families families(Index);
-  ResultLines results(Index);
+  ResultLines results(Index, Results);
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
-    if (!passes.Begin()) {
-      output.Cancelled = true;
-      break;
-    }
+    if (!passes.Begin()) return false;
     const std::uint32_t family = families.FamilyOf(j);
     // One different call: no partner. Calls different only in letter case:
     // the group would hold a single line, which is not written.
@@ -123,8 +120,7 @@ SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, Progress
     }
     results.CloseGroup();
   }
-  output.Lines = results.Take();
-  return output;
+  return true;
 }
 
 }  // namespace vorantis

@@ -131,29 +131,24 @@ std::string TraceLine(const TCallIndex& index, std::size_t j, char digit) {
 
 }  // namespace
 
-SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
-                              ProgressSink& Progress) {
-  SearchOutput output;
+bool FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+                      ResultSink& Results) {
   SearchPasses passes(Progress, "Finding royal flushes", InputCount);
   PartnerFiles files(Index);
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
-    if (!passes.Begin()) {
-      output.Cancelled = true;
-      break;
-    }
+    if (!passes.Begin()) return false;
     const std::string& suffix = Index.SuffixList[j];
     if (suffix.size() != 3) continue;
-    if (suffix.starts_with("CA"))
-      output.Trace.push_back(TraceLine(Index, j, files.FirstDigitOf(j)));
+    if (suffix.starts_with("CA")) Results.AddTrace(TraceLine(Index, j, files.FirstDigitOf(j)));
 
     const std::span<const std::uint32_t> partners = files.Partners(j);
     if (partners.empty()) continue;
-    output.Lines.push_back(Index.FullCall(j));
-    for (std::uint32_t d : partners) output.Lines.push_back(Index.FullCall(d));
-    output.Lines.emplace_back(kGroupSeparator);
+    Results.AddCall(j);
+    for (std::uint32_t d : partners) Results.AddCall(d);
+    Results.AddSeparator();
   }
-  return output;
+  return true;
 }
 
 }  // namespace vorantis

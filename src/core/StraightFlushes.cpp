@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "FullCallClasses.h"
+#include "GroupOutput.h"
 #include "HandSearch.h"
-#include "ResultLines.h"
 #include "StrFunct.h"
 
 namespace vorantis {
@@ -53,13 +53,7 @@ std::array<LeadBuckets, kDigits> CandidateBuckets(const TCallIndex& index,
   return buckets;
 }
 
-void WriteIfLarge(const std::vector<std::uint32_t>& group, ResultLines& results) {
-  if (group.size() <= 2) return;
-  for (std::uint32_t k : group) results.AddCall(k);
-  results.AddSeparator();
-}
-
-void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultLines& results) {
+void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultSink& results) {
   std::vector<std::uint32_t> group;
   int misses = 0;
   for (const auto& matches : bySecond) {
@@ -68,25 +62,21 @@ void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultLines& results
     else
       group.insert(group.end(), matches.begin(), matches.end());
     if (misses >= kMissesPerCut) {
-      WriteIfLarge(group, results);
+      WriteGroupIfLarge(group, results);
       misses = 0;
       group.clear();
     }
   }
-  WriteIfLarge(group, results);
+  WriteGroupIfLarge(group, results);
 }
 
 }  // namespace
 
-SearchOutput FindStraightFlushes(const TCallIndex& Index) {
+void FindStraightFlushes(const TCallIndex& Index, ResultSink& Results) {
   const FullCallClasses classes(Index);
-  ResultLines results(Index);
   const auto buckets = CandidateBuckets(Index, classes);
   for (const LeadBuckets& byLead : buckets)
-    for (const SecondLetterBuckets& bySecond : byLead) WalkSecondLetters(bySecond, results);
-  SearchOutput output;
-  output.Lines = results.Take();
-  return output;
+    for (const SecondLetterBuckets& bySecond : byLead) WalkSecondLetters(bySecond, Results);
 }
 
 }  // namespace vorantis

@@ -28,29 +28,26 @@ int StraightPattern(std::string_view suffix) {
   return suffix[0] - 'A';
 }
 
-SearchOutput FindByPattern(const TCallIndex& index, int (*patternOf)(std::string_view)) {
+void FindByPattern(const TCallIndex& index, int (*patternOf)(std::string_view), ResultSink& sink) {
   std::array<std::vector<std::uint32_t>, 26> buckets;
   for (std::size_t k = 0; k < index.Count(); ++k) {
     const int pattern = patternOf(index.SuffixList[k]);
     if (pattern != kNoPattern)
       buckets[static_cast<std::size_t>(pattern)].push_back(static_cast<std::uint32_t>(k));
   }
-  ResultLines results(index);
+  ResultLines results(index, sink);
   for (const auto& bucket : buckets)
     for (std::uint32_t k : bucket) results.AddCallOnce(k);
-  SearchOutput output;
-  output.Lines = results.Take();
-  return output;
 }
 
 }  // namespace
 
-SearchOutput FindThreeOfAKind(const TCallIndex& Index) {
-  return FindByPattern(Index, ThreeOfAKindPattern);
+void FindThreeOfAKind(const TCallIndex& Index, ResultSink& Results) {
+  FindByPattern(Index, ThreeOfAKindPattern, Results);
 }
 
-SearchOutput FindStraights(const TCallIndex& Index) {
-  return FindByPattern(Index, StraightPattern);
+void FindStraights(const TCallIndex& Index, ResultSink& Results) {
+  FindByPattern(Index, StraightPattern, Results);
 }
 
 }  // namespace vorantis

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RoyalFlushes, LeavesATraceLineForEveryStemCa) {
   const TCallIndex index = IndexOf({"Q7CAB", "Q7CA", "Q7CABD", "3Q5CAZ", "S53CAB"});
   NullProgress progress;
-  const SearchOutput output = FindRoyalFlushes(index, 5, progress);
+  const SearchOutput output = RunHandSearch(HandSearch::RoyalFlushes, index, 5, progress);
   EXPECT_EQ(output.Trace, (Lines{"Q7CAB 7 CA", "3Q5CAZ 3 CA", "S53CAB 5 CA"}));
 }
 
@@ -176,17 +176,18 @@ TEST(ProgressOfLongSearches, StepsEveryPassAndAsksEveryEleventh) {
     EXPECT_EQ(progress.MessageRuns, calls.size() / 11);
   }
   RecordingProgress progress;
-  FindPairs(index, calls.size(), progress);
+  RunHandSearch(HandSearch::Pairs, index, calls.size(), progress);
   EXPECT_EQ(progress.Phases[0].Caption, "Finding pairs");
   progress = RecordingProgress();
-  FindRoyalFlushes(index, calls.size(), progress);
+  RunHandSearch(HandSearch::RoyalFlushes, index, calls.size(), progress);
   EXPECT_EQ(progress.Phases[0].Caption, "Finding royal flushes");
 }
 
 TEST(ProgressOfLongSearches, CancelStopsBeforeThePassAndKeepsWholeGroups) {
   const Lines calls = ManyPairs();
   RecordingProgress progress(2);  // answered at pass 22
-  const SearchOutput output = FindPairs(IndexOf(calls), calls.size(), progress);
+  const SearchOutput output =
+      RunHandSearch(HandSearch::Pairs, IndexOf(calls), calls.size(), progress);
   EXPECT_TRUE(output.Cancelled);
   // Passes 1 to 21 ran: the families of entries 0 to 20, eleven groups.
   ASSERT_EQ(output.Lines.size(), 11u * 3);

@@ -462,14 +462,15 @@ TEST(HostileLogTest, LongCallsGoThroughWhole) {
     EXPECT_EQ(result.Index.FullCall(0), q7);
 
     NullProgress progress;
-    EXPECT_EQ(FindPairs(result.Index, 3, progress).Lines,
+    EXPECT_EQ(RunHandSearch(HandSearch::Pairs, result.Index, 3, progress).Lines,
               (std::vector<std::string>{q5, q7, q9, "------"}));
     // The suffixes hold AB, BC, ..., YZ and ZA: one group of all three per pattern.
-    const std::vector<std::string> flushes = FindFlushes(result.Index).Lines;
+    const std::vector<std::string> flushes =
+        RunHandSearch(HandSearch::Flushes, result.Index, 3, progress).Lines;
     ASSERT_EQ(flushes.size(), 26u * 4);
     EXPECT_EQ(flushes[0], q7);
     EXPECT_EQ(flushes[3], "------");
-    EXPECT_TRUE(FindRoyalFlushes(result.Index, 3, progress).Lines.empty());
+    EXPECT_TRUE(RunHandSearch(HandSearch::RoyalFlushes, result.Index, 3, progress).Lines.empty());
     ExpectPipelineHolds(bytes);
   }
   const std::string part = Call("Q7", 300, "A");
