@@ -31,8 +31,13 @@ TEST(DistinctCalls, KeepsTheFirstOfCallsEqualWithoutRegardToCase) {
         "Q7\0ab"sv, "Q7\xe9"sv, "Q7\xc9"sv, "Q7XY\0"sv})
     calls.AddUnique(call);
   // Enough calls to make the table grow several times.
-  for (int i = 0; i < 5000; ++i) calls.AddUnique("Q" + std::to_string(i) + "x");
-  for (int i = 0; i < 5000; ++i) calls.AddUnique("q" + std::to_string(i) + "X");
+  const auto numbered = [](char first, int i, char last) {
+    std::string call(1, first);
+    call.append(std::to_string(i)).push_back(last);
+    return call;
+  };
+  for (int i = 0; i < 5000; ++i) calls.AddUnique(numbered('Q', i, 'x'));
+  for (int i = 0; i < 5000; ++i) calls.AddUnique(numbered('q', i, 'X'));
   const std::vector<std::string> lines = calls.TakeLines();
   ASSERT_EQ(lines.size(), 8u + 5000u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
