@@ -50,17 +50,18 @@ std::size_t DistinctCalls::HashOf(const Key& key) {
 }
 
 void DistinctCalls::AddUnique(std::string_view Call) {
-  if ((lines_.size() + 1) * 2 > slots_.size()) Grow();
+  // Linear probing stays short up to three quarters full.
+  if ((lines_.size() + 1) * 4 > slots_.size() * 3) Grow();
   const Key key = KeyOf(Call);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = HashOf(key) & mask;; at = (at + 1) & mask) {
     Slot& slot = slots_[at];
     if (slot.Line == 0) {
       lines_.emplace_back(Call);
-      slot = {key, static_cast<std::uint32_t>(lines_.size())};
+      slot = {key.Head, key.Length, static_cast<std::uint32_t>(lines_.size())};
       return;
     }
-    if (slot.Call.Head == key.Head && slot.Call.Length == key.Length &&
+    if (slot.Head == key.Head && slot.Length == key.Length &&
         (Call.size() <= kHeadBytes || SameTextIgnoringCase(lines_[slot.Line - 1], Call)))
       return;
   }
@@ -72,7 +73,7 @@ void DistinctCalls::Grow() {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.Line == 0) continue;
-    std::size_t at = HashOf(slot.Call) & mask;
+    std::size_t at = HashOf({slot.Head, slot.Length}) & mask;
     while (slots_[at].Line != 0) at = (at + 1) & mask;
     slots_[at] = slot;
   }

@@ -29,10 +29,14 @@ class DistinctCalls {
     std::uint64_t Head;  // the first 8 bytes, upper-cased, zero-padded
     std::uint32_t Length;
   };
+  // Sixteen bytes, so that four share a cache line: the table is read at
+  // random, and its size decides the cost of a look-up.
   struct Slot {
-    Key Call;
+    std::uint64_t Head;
+    std::uint32_t Length;
     std::uint32_t Line;  // 0: empty; otherwise 1 + the call's place in the list
   };
+  static_assert(sizeof(Slot) == 16);
   static Key KeyOf(std::string_view call);
   static std::size_t HashOf(const Key& key);
   void Grow();

@@ -186,6 +186,9 @@ class ImportRun {
     progress_.Start("Analyzing ADIF data: " + name_, lines, true);
     return true;
   }
+  // The same for a display that shows no totals: the lines are not counted
+  // first, and an empty text imports nothing all the same.
+  void BeginWithoutTotal() { progress_.Start("Analyzing ADIF data: " + name_, 0, true); }
 
   // Scans Text up to End (Text holds kScanPadding bytes more unless AtEnd);
   // false when the operator cancelled.
@@ -285,25 +288,35 @@ bool CountFileLines(int fd, BlockBuffer& buffer, std::size_t& lines, std::uint64
   return true;
 }
 
-// The second pass: the file's first Length bytes, block after block.
+// The file's bytes before any Ctrl-Z, block after block: the scan of the
+// import. A display that shows totals gets the first phase's (the lines) from
+// a first, quicker pass over the file; one that shows nothing is spared it.
 ImportResult ImportRegularFile(int fd, std::uint8_t band, std::string_view name,
                                ProgressSink& progress) {
   BlockBuffer buffer;
-  std::size_t lines = 0;
-  std::uint64_t length = 0;
-  if (!CountFileLines(fd, buffer, lines, length)) return Unreadable(errno);
   ImportRun run(band, name, progress);
-  if (!run.Begin(lines)) return {};
-  if (::lseek(fd, 0, SEEK_SET) != 0) return Unreadable(errno);
+  std::uint64_t left = kLargestFile + 1;
+  if (progress.WantsTotals()) {
+    std::size_t lines = 0;
+    if (!CountFileLines(fd, buffer, lines, left)) return Unreadable(errno);
+    if (!run.Begin(lines)) return {};
+    if (::lseek(fd, 0, SEEK_SET) != 0) return Unreadable(errno);
+  } else {
+    run.BeginWithoutTotal();
+  }
 
-  std::uint64_t left = length;
+  std::uint64_t read = 0;
   for (bool atEnd = false; !atEnd;) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBlockSize));
     const long got = want == 0 ? 0 : ReadSome(fd, buffer.Room(), want);
     if (got < 0) return Unreadable(errno);
-    buffer.Added(static_cast<std::size_t>(got));
+    const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
+    const std::string_view text = UpToCtrlZ(block);
+    buffer.Added(text.size());
+    read += text.size();
+    if (read > kLargestFile) return Unreadable(EFBIG);
     left -= static_cast<std::uint64_t>(got);
-    atEnd = got == 0 || left == 0;
+    atEnd = got == 0 || left == 0 || text.size() < block.size();
     if (!run.Scan(buffer.Data(), buffer.Filled(), atEnd)) return Cancelled();
     const std::size_t kept = run.Scanner().Kept();
     buffer.DropFront(kept);

@@ -31,6 +31,9 @@ class ProgressSink {
   // The searches let the user interface catch up now and then (every 11th
   // pass) before asking Cancelled; a sink without a user interface ignores it.
   virtual void ProcessMessages() {}
+  // Whether the totals given to Start are shown. An operation may skip work
+  // that only finds a total (the import's count of lines) when they are not.
+  virtual bool WantsTotals() const { return true; }
 };
 
 // A sink that shows nothing and is never cancelled.
@@ -40,6 +43,7 @@ class NullProgress : public ProgressSink {
   void StepIt() override {}
   bool Cancelled() override { return false; }
   bool StepsCancelled(std::size_t) override { return false; }
+  bool WantsTotals() const override { return false; }
 };
 
 // The counting rule shared by every visible progress display: the display is

@@ -107,6 +107,8 @@ TEST(BlockReading, ALogOfManyBlocksReadsAlikeFromFileAndMemory) {
   const std::vector<std::string> Pool = RandomCalls(R, 300);
   std::string Log;
   while (Log.size() < (std::size_t{3} << 20)) Log += UpToCtrlZ(RandomAdif(R, Pool));
+  // Reading stops at a Ctrl-Z, in a block of its own.
+  Log += "\x1A<CALL:5>Q7ZZZ<BAND:3>40M<MODE:3>SSB<EOR>\r\n";
   const std::filesystem::path Path = std::filesystem::temp_directory_path() /
                                      ("vorantis-blocks-" + std::to_string(::getpid()) + ".adi");
   std::ofstream(Path, std::ios::binary) << Log;
@@ -119,6 +121,11 @@ TEST(BlockReading, ALogOfManyBlocksReadsAlikeFromFileAndMemory) {
     EXPECT_TRUE(SameLines(FromMemory.InputList, FromFile.InputList));
     EXPECT_EQ(FormatImportStats(FromMemory.Stats), FormatImportStats(FromFile.Stats));
     EXPECT_TRUE(SameLines(MemoryLog.Events, FileLog.Events));
+    // A display without totals spares the count of lines, not a contact.
+    NullProgress Quiet;
+    const ImportResult Uncounted = ImportAdifFile(Path.string(), Band, Quiet);
+    EXPECT_TRUE(SameLines(FromMemory.InputList, Uncounted.InputList));
+    EXPECT_EQ(FormatImportStats(FromMemory.Stats), FormatImportStats(Uncounted.Stats));
   }
   std::filesystem::remove(Path);
 }
