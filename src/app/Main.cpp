@@ -16,6 +16,7 @@
 #include "FitCaptions.h"
 #include "Import.h"
 #include "LineList.h"
+#include "ProgramIcon.h"
 #include "Progress_U.h"
 #include "ui_Main.h"
 
@@ -88,6 +89,7 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(521, 304);
   move(318, 110);
+  setWindowIcon(ProgramIcon());
 
   FBands->setExclusive(true);
   FBands->addButton(ui->Band40M, 0);

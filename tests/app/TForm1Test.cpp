@@ -217,6 +217,15 @@ class TForm1Test : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   }
 
+  // The icon is built into the program: the window shows it whether or not
+  // the desktop's icon theme has it, and without any image plugin.
+  void windowShowsTheProgramIcon() {
+    const QList<QSize> sizes = FForm->windowIcon().availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)})
+      QVERIFY2(sizes.contains(size), qPrintable(QStringLiteral("%1 px").arg(size.width())));
+    QVERIFY(!FForm->windowIcon().pixmap(QSize(48, 48)).isNull());
+  }
+
   void fontIsMsSansSerifWhereInstalled() {
     if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
       QCOMPARE(FForm->font().family(), QStringLiteral("MS Sans Serif"));
