@@ -22,12 +22,21 @@ void LineListView::SetPlaceholder(const QString& Text) {
   viewport()->update();
 }
 
+// The item delegate leaves this margin on either side of a row's text.
+int LineListView::TextMargin() const {
+  return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+}
+
 bool LineListView::RowIsCut(const QModelIndex& Row) const {
   if (!Row.isValid()) return false;
-  // The item delegate leaves this margin on either side of the text.
-  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  const int needed = fontMetrics().horizontalAdvance(Row.data().toString()) + 2 * margin;
+  const int needed = fontMetrics().horizontalAdvance(Row.data().toString()) + 2 * TextMargin();
   return needed > visualRect(Row).width();
+}
+
+bool LineListView::FitsBesideScrollBar(const QString& Text) const {
+  const int room =
+      width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return fontMetrics().horizontalAdvance(Text) + 2 * TextMargin() <= room;
 }
 
 QString LineListView::ToolTipAt(const QPoint& Position) const {

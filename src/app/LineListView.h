@@ -21,6 +21,9 @@ class LineListView : public QListView {
 
   // Whether the text of Row is wider than the room the list gives it.
   bool RowIsCut(const QModelIndex& Row) const;
+  // Whether Text would fit a row beside a vertical scroll bar, as a list
+  // longer than the view shows it.
+  bool FitsBesideScrollBar(const QString& Text) const;
   // The tool tip at Position of the viewport: the whole text of a cut row,
   // otherwise the list's own tool tip.
   QString ToolTipAt(const QPoint& Position) const;
@@ -33,6 +36,7 @@ class LineListView : public QListView {
 
  private:
   void PaintEmptyList();
+  int TextMargin() const;
 
   QString FPlaceholder;
 };

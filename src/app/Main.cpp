@@ -4,16 +4,14 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QPointer>
 #include <QTimer>
 #include <exception>
 #include <string>
 #include <utility>
 
+#include "DesignFont.h"
 #include "FileReader.h"
-#include "FitCaptions.h"
 #include "Import.h"
 #include "LineList.h"
 #include "ProgramIcon.h"
@@ -28,6 +26,9 @@ namespace {
 const QString kAdifFilter = QStringLiteral(
     "ADIF Files (*.[aA][dD][iI] *.[aA][dD][iI][fF]);;"
     "All Files (*)");
+
+// A real special-event call of ten characters, of average width.
+const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
 
 QString Latin1(std::string_view Text) {
   return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -79,9 +80,12 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
       FInputLines(new LineListModel(this)),
       FResultLines(new LineListModel(this)) {
   ui->setupUi(this);
-  UseDesignFonts();
-  FitCaptions({ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7, ui->Button8,
-               ui->RoyalFlushBtn});
+  // The lists are as narrow as the design made them; the font is chosen so
+  // that a ten-character call (a special-event call) fits them.
+  UseDesignFont(*this, QStringLiteral("MS Sans Serif"), 11, [this] {
+    return ui->InputList->FitsBesideScrollBar(kTenCharacterCall) &&
+           ui->Results->FitsBesideScrollBar(kTenCharacterCall);
+  });
 
   // A fixed window: it can be minimised but neither maximised nor resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -122,13 +126,6 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::UseDesignFonts() {
-  if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) return;
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
-}
 
 int TForm1::BandIndex() const {
   return FBands->checkedId();
@@ -214,7 +211,7 @@ void TForm1::RunSearch(HandSearch Search) {
   if (!found.Trace.empty()) {
     QStringList trace;
     trace.reserve(static_cast<qsizetype>(found.Trace.size()));
-    for (const std::string& line : found.Trace) trace.append(Latin1(line));
+    for (const std::string& line : found.Trace) trace.append(LogText(line));
     ui->Memo1->appendPlainText(trace.join(QLatin1Char('\n')));
   }
 }

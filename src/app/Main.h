@@ -57,7 +57,6 @@ class TForm1 : public QWidget {
   void RunSearch(HandSearch Search);
   int BandIndex() const;
   void SetCommandsEnabled(bool Enabled);
-  void UseDesignFonts();
 
   std::unique_ptr<Ui::TForm1> ui;
   std::unique_ptr<UserDialogs> FDialogs;

@@ -25,9 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "DesktopFont.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "LineList.h"
+#include "LineListView.h"
 #include "Main.h"
 #include "Progress_U.h"
 #include "TestLog.h"
@@ -231,7 +233,10 @@ class TForm1Test : public QObject {
       QCOMPARE(FForm->font().family(), QStringLiteral("MS Sans Serif"));
       QCOMPARE(FForm->font().pixelSize(), 11);
     } else {
+      // The desktop's family, at the design's 11 px or a little smaller.
       QCOMPARE(FForm->font().family(), QApplication::font().family());
+      QVERIFY(FForm->font().pixelSize() <= 11);
+      QVERIFY(FForm->font().pixelSize() >= 9);
     }
   }
 
@@ -273,11 +278,26 @@ class TForm1Test : public QObject {
     if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
   }
 
-  // Whatever font the desktop gives, no caption is cut off by the fixed sizes
-  // of the design.
-  void captionsFitTheirControls() {
+  // Whatever size the desktop's font has, no caption is cut off by the fixed
+  // sizes of the design, and ten-character special-event calls fit the lists
+  // beside their scroll bars.
+  void captionsAndCallsFit_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("9 pt desktop font") << 9;
+    QTest::newRow("11 pt desktop font") << 11;
+  }
+  void captionsAndCallsFit() {
+    QFETCH(int, desktopPoints);
+    const DesktopFontSize desktop(desktopPoints);
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FDialogs = dialogs.get();
+    FForm = std::make_unique<TForm1>(std::move(dialogs));
+    std::vector<std::string> calls{"OP20FENIKS", "OL90ITALIA", "WS5UUD"};
+    for (const std::string& call : PairFamilies(40)) calls.push_back(call);
+    ImportCalls(calls);
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+
     for (QPushButton* button : FForm->findChildren<QPushButton*>()) {
       QStyleOptionButton option;
       option.initFrom(button);
@@ -292,6 +312,12 @@ class TForm1Test : public QObject {
     for (QGroupBox* group : FForm->findChildren<QGroupBox*>())
       QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width(),
                qPrintable(group->title()));
+
+    auto* list = Child<LineListView>("InputList");
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < 3; ++row)
+      QVERIFY2(!list->RowIsCut(model->index(row, 0)), qPrintable(Lines(list)[row]));
   }
 
   void tabOrderFollowsTheDesign() {

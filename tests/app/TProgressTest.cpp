@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include "DesktopFont.h"
 #include "Progress_U.h"
 
 using vorantis::TProgress;
@@ -111,7 +112,14 @@ class TProgressTest : public QObject {
     QCOMPARE(Label1(dialog)->pos(), QPoint(8, 8));
   }
 
+  void cancelCaptionAndGlyphFit_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("9 pt desktop font") << 9;
+    QTest::newRow("11 pt desktop font") << 11;
+  }
   void cancelCaptionAndGlyphFit() {
+    QFETCH(int, desktopPoints);
+    const DesktopFontSize desktop(desktopPoints);
     TProgress dialog;
     dialog.Start("Finding pairs", 10, true);
     QPushButton* button = CancelBtn(dialog);
@@ -123,6 +131,7 @@ class TProgressTest : public QObject {
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() <=
             room.width());
+    QVERIFY(Label1(dialog)->fontMetrics().height() <= Label1(dialog)->height());
   }
 
   void fontIsArialWhereInstalled() {
@@ -131,7 +140,10 @@ class TProgressTest : public QObject {
       QCOMPARE(dialog.font().family(), QStringLiteral("Arial"));
       QCOMPARE(dialog.font().pixelSize(), 13);
     } else {
-      QCOMPARE(dialog.font(), QApplication::font(&dialog));
+      // The desktop's family, at the design's size or a little smaller.
+      QCOMPARE(dialog.font().family(), QApplication::font().family());
+      QVERIFY(dialog.font().pixelSize() <= 13);
+      QVERIFY(dialog.font().pixelSize() >= 10);
     }
   }
 
