@@ -1,11 +1,13 @@
 #include "Main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -55,11 +57,16 @@ class TForm1::CommandScope {
     Form.FRunning = true;
     Form.FProgress = Progress;
     Form.SetCommandsEnabled(false);
+    // Tab then only moves between the two lists, and the view stays put.
+    Form.ui->Memo1->setFocusPolicy(Qt::NoFocus);
+    Form.ui->FormScroller->SetFollowsFocus(false);
   }
   ~CommandScope() {
     FForm.FProgress = nullptr;
     FForm.FRunning = false;
     FForm.SetCommandsEnabled(true);
+    FForm.ui->Memo1->setFocusPolicy(Qt::StrongFocus);
+    FForm.ui->FormScroller->SetFollowsFocus(true);
     if (FFocus != nullptr && FFocus->isEnabled()) FFocus->setFocus(Qt::OtherFocusReason);
     // The operator closed the window while the command ran; now it can go.
     if (FForm.FCloseRequested) QTimer::singleShot(0, &FForm, &QWidget::close);
@@ -99,6 +106,8 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   FBands->addButton(ui->Band40M, 0);
   FBands->addButton(ui->Band75M, 1);
   FBands->addButton(ui->Band160M, 2);
+  UpdateBandTabStop();
+  connect(FBands, &QButtonGroup::idToggled, this, [this] { UpdateBandTabStop(); });
 
   ShowLines(*ui->InputList, *FInputLines);
   ShowLines(*ui->Results, *FResultLines);
@@ -123,9 +132,21 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   connectCommand(ui->Button7, &TForm1::Button7Click);
   connectCommand(ui->Button8, &TForm1::Button8Click);
   connectCommand(ui->RoyalFlushBtn, &TForm1::RoyalFlushBtnClick);
+
+  // The keyboard starts on the first control of the tab order.
+  ui->Button3->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() = default;
+
+// The band choice is one stop of the tab order, as a radio group is: Tab
+// reaches the chosen band (the first when none is chosen) and the arrow keys
+// move between the bands.
+void TForm1::UpdateBandTabStop() {
+  const int stop = std::max(BandIndex(), 0);
+  for (QAbstractButton* band : FBands->buttons())
+    band->setFocusPolicy(FBands->id(band) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 int TForm1::BandIndex() const {
   return FBands->checkedId();
@@ -201,7 +222,9 @@ void TForm1::RunSearch(HandSearch Search) {
   // it stays hidden.
   TProgress progress(this);
   CommandScope scope(*this, &progress);
-  ui->SearchBox->setTitle(Latin1(InfoOf(Search).Caption));
+  const QString caption = Latin1(InfoOf(Search).Caption);
+  ui->SearchBox->setTitle(caption);
+  ui->Results->setAccessibleName(caption);
   FResultLines->Clear();
 
   SearchOutput found = RunHandSearch(Search, FIndex, FInputLines->Count(), progress);

@@ -56,6 +56,7 @@ class TForm1 : public QWidget {
   void ImportAdif();
   void RunSearch(HandSearch Search);
   int BandIndex() const;
+  void UpdateBandTabStop();
   void SetCommandsEnabled(bool Enabled);
 
   std::unique_ptr<Ui::TForm1> ui;

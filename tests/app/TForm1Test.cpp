@@ -1,6 +1,7 @@
 // The main window, driven through its real widgets: start-up state, layout,
 // the import with its dialogs and progress, the six searches, cancel, the
 // commands locked while one runs, closing mid-command, and copying lines.
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
@@ -320,17 +321,87 @@ class TForm1Test : public QObject {
       QVERIFY2(!list->RowIsCut(model->index(row, 0)), qPrintable(Lines(list)[row]));
   }
 
-  void tabOrderFollowsTheDesign() {
-    const QStringList expected{"Button3", "Band40M",       "Band75M", "Band160M", "InputList",
-                               "Results", "Button4",       "Button5", "Button6",  "Button7",
-                               "Button8", "RoyalFlushBtn", "Memo1"};
-    QStringList seen;
-    QWidget* widget = Button("Button3");
-    do {
-      if (expected.contains(widget->objectName())) seen.append(widget->objectName());
-      widget = widget->nextInFocusChain();
-    } while (widget != Button("Button3") && seen.size() < expected.size());
-    QCOMPARE(seen, expected);
+  // Every control has a name a screen reader can announce, and Tab visits
+  // the controls in the design's order, starting on its first. The band
+  // choice is one stop, as a radio group is: the chosen band, or the first
+  // when none is chosen.
+  void controlsHaveNamesAndFollowTheTabOrder() {
+    struct Control {
+      const char* Name;
+      const char* Announced;
+      QAccessible::Role Role;
+      bool TabStop;
+    };
+    const Control controls[] = {
+        {"Button3", "Import ADIF", QAccessible::Button, true},
+        {"Band40M", "40M", QAccessible::RadioButton, true},
+        {"InputList", "Input calls", QAccessible::List, true},
+        {"Results", "Search Results", QAccessible::List, true},
+        {"Button4", "Find Pairs", QAccessible::Button, true},
+        {"Button5", "Find 3 of a Kind", QAccessible::Button, true},
+        {"Button6", "Find Straights", QAccessible::Button, true},
+        {"Button7", "Find Flushes", QAccessible::Button, true},
+        {"Button8", "Find Straight Flushes", QAccessible::Button, true},
+        {"RoyalFlushBtn", "Find Royal Flushes", QAccessible::Button, true},
+        {"Memo1", "Royal flush notes", QAccessible::EditableText, true},
+        {"GroupBox1", "Input QSO Data", QAccessible::Grouping, false},
+        {"BandSelect", "BandSelect", QAccessible::Grouping, false},
+        {"Band75M", "75M", QAccessible::RadioButton, false},
+        {"Band160M", "160M", QAccessible::RadioButton, false},
+        {"SearchBox", "Search Results", QAccessible::Grouping, false},
+    };
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+
+    QStringList stops;
+    for (const Control& control : controls) {
+      QWidget* widget = Child<QWidget>(control.Name);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY2(accessible != nullptr, control.Name);
+      QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(control.Announced));
+      QCOMPARE(accessible->role(), control.Role);
+      if (control.TabStop) stops.append(QString::fromLatin1(control.Name));
+    }
+
+    const auto walk = [this](Qt::Key Key, qsizetype Steps) {
+      QStringList seen{QApplication::focusWidget()->objectName()};
+      for (qsizetype step = 1; step < Steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Key);
+        seen.append(QApplication::focusWidget()->objectName());
+      }
+      return seen;
+    };
+    QCOMPARE(QApplication::focusWidget(), Button("Button3"));
+    QCOMPARE(walk(Qt::Key_Tab, stops.size() + 1), stops + QStringList{"Button3"});
+    QStringList backwards{"Button3"};
+    for (qsizetype i = stops.size() - 1; i >= 0; --i) backwards.append(stops[i]);
+    QCOMPARE(walk(Qt::Key_Backtab, stops.size() + 1), backwards);
+
+    // With "160M" chosen, Tab goes from "Import ADIF" to it.
+    ChooseBand(2);
+    Button("Button3")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(walk(Qt::Key_Tab, 3), (QStringList{"Button3", "Band160M", "InputList"}));
+  }
+
+  // Return and Enter press the button that has the focus, as Space does.
+  void returnAndEnterPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+  void returnAndEnterPressTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ImportCalls({"Q7AAA", "Q2AAA"});
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    Button("Button5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button("Button5"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(SearchCaption(), QStringLiteral("Results for 3 of a Kind"));
+    QCOMPARE(Lines(Results()), (QStringList{"Q7AAA", "Q2AAA"}));
   }
 
   // Memo1 lies below the window's client area and comes into view when the
@@ -590,7 +661,9 @@ class TForm1Test : public QObject {
   }
 
   // Disabling the focused button must not hand the focus down the tab order
-  // to Memo1, which would scroll the window away from the lists.
+  // to Memo1, which would scroll the window away from the lists; and Tab,
+  // pressed while the command runs, moves only between the two lists and
+  // never scrolls the view.
   void runningCommandKeepsTheViewAndTheFocus_data() {
     QTest::addColumn<QString>("button");
     QTest::newRow("pairs") << QStringLiteral("Button4");
@@ -601,11 +674,29 @@ class TForm1Test : public QObject {
     QFETCH(QString, button);
     ImportCalls(PairFamilies(500));
     FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     QScrollBar* bar = Child<QScrollArea>("FormScroller")->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
-    Button(qPrintable(button))->setFocus();
-    QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    QStringList focusedWhileRunning;
+    int scrolledTo = 0;
+    {
+      ProgressWatcher tabber([&](TProgress&) {
+        if (!focusedWhileRunning.isEmpty()) return;
+        FForm->activateWindow();
+        InputList()->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 3; ++press) {
+          QTest::keyClick(FForm->focusWidget(), Qt::Key_Tab);
+          focusedWhileRunning.append(FForm->focusWidget()->objectName());
+          scrolledTo = std::max(scrolledTo, bar->value());
+        }
+      });
+      Button(qPrintable(button))->setFocus();
+      QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    }
+    if (button != QLatin1String("Button7"))
+      QCOMPARE(focusedWhileRunning, (QStringList{"Results", "InputList", "Results"}));
+    QCOMPARE(scrolledTo, 0);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(FForm->focusWidget(), Button(qPrintable(button)));
   }

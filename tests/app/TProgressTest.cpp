@@ -1,5 +1,5 @@
 // The progress dialog: what Start shows, when the bar moves and events run,
-// and how Cancel, Esc and the window's close command are taken in.
+// and how Cancel, Esc, Return and the window's close command are taken in.
 #include <QFontDatabase>
 #include <QLabel>
 #include <QProgressBar>
@@ -200,6 +200,7 @@ class TProgressTest : public QObject {
     QTest::addColumn<QString>("how");
     QTest::newRow("click") << QStringLiteral("click");
     QTest::newRow("Esc") << QStringLiteral("esc");
+    QTest::newRow("Return on Cancel") << QStringLiteral("return");
     QTest::newRow("close command") << QStringLiteral("close");
   }
   void cancelIsRecordedAndDialogStays() {
@@ -211,6 +212,8 @@ class TProgressTest : public QObject {
       QTest::mouseClick(CancelBtn(dialog), Qt::LeftButton);
     else if (how == QLatin1String("esc"))
       QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (how == QLatin1String("return"))
+      QTest::keyClick(CancelBtn(dialog), Qt::Key_Return);
     else
       dialog.close();
     QVERIFY(dialog.Cancelled());
