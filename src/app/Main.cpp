@@ -36,6 +36,26 @@ QString Latin1(std::string_view Text) {
   return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
+// The import of the log at Path. The progress dialog is on screen from the
+// first block read: a large log or a slow pipe can be watched and cancelled
+// while it is read.
+ImportResult ReadAndImport(const std::string& Path, std::uint8_t BandCode, TProgress& Progress) {
+  const std::string name = FileNameOf(Path);
+  ImportResult result;
+  ByteBuffer bytes;
+  switch (ReadWholeFile(Path, bytes, result.ErrorReason, Progress, "Reading ADIF file: " + name)) {
+    case ReadStatus::Failed:
+      result.Status = ImportStatus::Unreadable;
+      return result;
+    case ReadStatus::Cancelled:
+      result.Status = ImportStatus::Cancelled;
+      return result;
+    case ReadStatus::Read:
+      break;
+  }
+  return ImportAdifBytes(std::move(bytes), BandCode, name, Progress);
+}
+
 }  // namespace
 
 // Marks a command as running for its whole length: the seven buttons and the
@@ -174,8 +194,11 @@ void TForm1::ImportAdif() {
   const std::optional<QString> chosen =
       FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter);
   if (!chosen) return;
+  RunImport(*chosen);
+}
 
-  const std::string path = QFile::encodeName(*chosen).toStdString();
+void TForm1::RunImport(const QString& Path) {
+  const std::string path = QFile::encodeName(Path).toStdString();
   ImportStatus status;
   std::string reason;
   {
@@ -183,7 +206,7 @@ void TForm1::ImportAdif() {
     CommandScope scope(*this, &progress);
     FInputLines->Clear();
     FIndex.Clear();
-    ImportResult imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
+    ImportResult imported = ReadAndImport(path, BandChoiceCode(BandIndex()), progress);
     status = imported.Status;
     reason = std::move(imported.ErrorReason);
     // A cancelled import, like an unreadable file, leaves the lists empty.

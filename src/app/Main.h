@@ -54,6 +54,7 @@ class TForm1 : public QWidget {
   class CommandScope;
 
   void ImportAdif();
+  void RunImport(const QString& Path);
   void RunSearch(HandSearch Search);
   int BandIndex() const;
   void UpdateBandTabStop();

@@ -1,6 +1,10 @@
 // The main window, driven through its real widgets: start-up state, layout,
 // the import with its dialogs and progress, the six searches, cancel, the
 // commands locked while one runs, closing mid-command, and copying lines.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -508,7 +512,8 @@ class TForm1Test : public QObject {
     QCOMPARE(FForm->CallIndex().Count(), static_cast<std::size_t>(calls.size()));
     QVERIFY(FDialogs->Errors.isEmpty());
     QCOMPARE(captions,
-             (QStringList{"Analyzing ADIF data: bands.adi", "Importing ADIF file: bands.adi"}));
+             (QStringList{"Reading ADIF file: bands.adi", "Analyzing ADIF data: bands.adi",
+                          "Importing ADIF file: bands.adi"}));
     QVERIFY(!FForm->CommandRunning());
     for (QWidget* window : QApplication::topLevelWidgets())
       QVERIFY(!(qobject_cast<TProgress*>(window) && window->isVisible()));
@@ -701,11 +706,12 @@ class TForm1Test : public QObject {
     QCOMPARE(FForm->focusWidget(), Button(qPrintable(button)));
   }
 
-  // Cancel during either phase of the import leaves the input list and the
+  // Cancel during any phase of the import leaves the input list and the
   // index empty, whatever the last import left.
   void cancelledImportLeavesListsEmpty_data() {
     QTest::addColumn<QString>("phase");
-    QTest::newRow("reading") << QStringLiteral("Analyzing ADIF data: families.adi");
+    QTest::newRow("reading") << QStringLiteral("Reading ADIF file: families.adi");
+    QTest::newRow("analyzing") << QStringLiteral("Analyzing ADIF data: families.adi");
     QTest::newRow("importing") << QStringLiteral("Importing ADIF file: families.adi");
   }
   void cancelledImportLeavesListsEmpty() {
@@ -784,6 +790,34 @@ class TForm1Test : public QObject {
     QVERIFY(!FForm->CommandRunning());
     QTRY_VERIFY(!FForm->isVisible());
     if (button == QLatin1String("Button4")) QVERIFY(Lines(Results()).size() < 1500 * 3);
+  }
+
+  // A pipe whose writer sends nothing: the progress dialog is on screen while
+  // the import waits for it, and closing the window ends the wait and then
+  // closes the window.
+  void closingWhileASilentPipeIsReadEndsCleanly() {
+    const QString path = FDir.filePath(QStringLiteral("silent.fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QStringList captions;
+    {
+      ProgressWatcher closer([&](TProgress& progress) {
+        if (!captions.contains(ProgressCaption(progress)))
+          captions.append(ProgressCaption(progress));
+        FForm->close();
+      });
+      ChooseBand(0);
+      Import(path);
+    }
+    ::close(writer);
+    QCOMPARE(captions, QStringList{"Reading ADIF file: silent.fifo"});
+    QVERIFY(!FForm->CommandRunning());
+    QTRY_VERIFY(!FForm->isVisible());
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QVERIFY(FDialogs->Errors.isEmpty());
   }
 
   // Ctrl+C and "Copy" copy the selected lines in list order, "Copy All" every
