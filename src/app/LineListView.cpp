@@ -27,6 +27,12 @@ int LineListView::TextMargin() const {
   return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
 }
 
+void LineListView::ShowNote(const QString& Placeholder, const QString& ToolTip) {
+  SetPlaceholder(Placeholder);
+  setToolTip(ToolTip);
+  setAccessibleDescription(Placeholder.isEmpty() ? ToolTip : Placeholder);
+}
+
 bool LineListView::RowIsCut(const QModelIndex& Row) const {
   if (!Row.isValid()) return false;
   const int needed = fontMetrics().horizontalAdvance(Row.data().toString()) + 2 * TextMargin();

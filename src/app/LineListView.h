@@ -18,6 +18,9 @@ class LineListView : public QListView {
   // The note drawn while the list has no lines; empty for none.
   void SetPlaceholder(const QString& Text);
   QString Placeholder() const { return FPlaceholder; }
+  // Sets the note and the list's tool tip; a screen reader reads the note,
+  // or the tool tip when there is none, as the list's description.
+  void ShowNote(const QString& Placeholder, const QString& ToolTip);
 
   // Whether the text of Row is wider than the room the list gives it.
   bool RowIsCut(const QModelIndex& Row) const;

@@ -16,6 +16,7 @@
 #include "FileReader.h"
 #include "Import.h"
 #include "LineList.h"
+#include "ListNotes.h"
 #include "ProgramIcon.h"
 #include "Progress_U.h"
 #include "ui_Main.h"
@@ -199,25 +200,26 @@ void TForm1::ImportAdif() {
 
 void TForm1::RunImport(const QString& Path) {
   const std::string path = QFile::encodeName(Path).toStdString();
-  ImportStatus status;
-  std::string reason;
+  const std::string_view band = kBandChoices[static_cast<std::size_t>(BandIndex())];
+  ImportResult imported;
   {
     TProgress progress(this);
     CommandScope scope(*this, &progress);
     FInputLines->Clear();
     FIndex.Clear();
-    ImportResult imported = ReadAndImport(path, BandChoiceCode(BandIndex()), progress);
-    status = imported.Status;
-    reason = std::move(imported.ErrorReason);
+    imported = ReadAndImport(path, BandChoiceCode(BandIndex()), progress);
     // A cancelled import, like an unreadable file, leaves the lists empty.
-    if (status == ImportStatus::Done) {
+    if (imported.Status == ImportStatus::Done) {
       FInputLines->SetLines(std::move(imported.InputList));
       FIndex = std::move(imported.Index);
     }
   }
+  const ListNote note = ImportNote(FileNameOf(path), band, imported);
+  ui->InputList->ShowNote(note.Placeholder, note.ToolTip);
   // Shown over the window as it is again, commands enabled.
-  if (status == ImportStatus::Unreadable)
-    FDialogs->ShowError(this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), reason)));
+  if (imported.Status == ImportStatus::Unreadable)
+    FDialogs->ShowError(
+        this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), imported.ErrorReason)));
 }
 
 void TForm1::Button4Click() {
@@ -252,6 +254,8 @@ void TForm1::RunSearch(HandSearch Search) {
 
   SearchOutput found = RunHandSearch(Search, FIndex, FInputLines->Count(), progress);
   progress.hide();
+  const ListNote note = SearchNote(Search, FInputLines->Count(), found);
+  ui->Results->ShowNote(note.Placeholder, note.ToolTip);
   // A cancelled search returns the complete groups it wrote before it stopped.
   FResultLines->SetLines(std::move(found.Lines));
   if (!found.Trace.empty()) {

@@ -519,6 +519,78 @@ class TForm1Test : public QObject {
       QVERIFY(!(qobject_cast<TProgress*>(window) && window->isVisible()));
   }
 
+  // An import that keeps nothing says why in the empty input list, from the
+  // import's counts; the list's tool tip holds the counts. No dialog shows.
+  void importNotesSayWhyTheListIsEmpty_data() {
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("toolTip");
+    using testing::Qso;
+    const auto row = [](const char* name, const std::string& log, const char* placeholder,
+                        const char* toolTip) {
+      QTest::newRow(name) << QString::fromStdString(log) << QString::fromUtf8(placeholder)
+                          << QString::fromUtf8(toolTip);
+    };
+    row("calls kept", testing::Header() + Qso("Q1AB") + Qso("Q1AB") + Qso("Q2CD", "80M"), "",
+        "notes.adi on 40M: 3 records read, 2 SSB contacts kept, 1 distinct call");
+    row("other band", Qso("Q1AB", "80M"),
+        "No 40M SSB contacts in notes.adi: 1 record, 1 on other bands or modes",
+        "notes.adi on 40M: 1 record read, 0 SSB contacts kept, 0 distinct calls");
+    row("unknown bands", Qso("Q1AB", "75M") + Qso("Q2CD", "75M"),
+        "No 40M SSB contacts in notes.adi: 2 records, 2 without a known band",
+        "notes.adi on 40M: 2 records read, 0 SSB contacts kept, 0 distinct calls");
+    row("every reason",
+        Qso("Q1") + Qso("Q2CD", "11M") + Qso("Q3EF", "40M", "XYZ") + Qso("Q4GH", "40M", "CW"),
+        "No 40M SSB contacts in notes.adi: 4 records, 1 without a valid call, 1 without a known "
+        "band, 1 without a known mode, 1 on other bands or modes",
+        "notes.adi on 40M: 4 records read, 0 SSB contacts kept, 0 distinct calls");
+    row("no records", testing::Header(), "No ADIF records in notes.adi",
+        "notes.adi on 40M: 0 records read, 0 SSB contacts kept, 0 distinct calls");
+  }
+  void importNotesSayWhyTheListIsEmpty() {
+    QFETCH(QString, log);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, toolTip);
+    ImportCalls({"Q5XY"}, QStringLiteral("before.adi"));
+    ChooseBand(0);
+    Import(WriteLog(QStringLiteral("notes.adi"), log.toStdString()));
+    auto* list = Child<LineListView>("InputList");
+    QCOMPARE(list->Placeholder(), placeholder);
+    QCOMPARE(list->toolTip(), toolTip);
+    QCOMPARE(list->accessibleDescription(), placeholder.isEmpty() ? toolTip : placeholder);
+    QVERIFY(FDialogs->Errors.isEmpty());
+  }
+
+  // A search that finds nothing says so in the empty results list; the tool
+  // tip counts the groups and lines found.
+  void searchNotesSayWhatWasFound_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("pairs found") << "Button4"
+                                 << ""
+                                 << "1 group, 3 lines from 4 calls";
+    QTest::newRow("no flushes") << "Button7"
+                                << "No flushes among 4 calls"
+                                << "0 groups, 0 lines from 4 calls";
+    QTest::newRow("three of a kind found") << "Button5"
+                                           << ""
+                                           << "1 line from 4 calls";
+    QTest::newRow("no straights") << "Button6"
+                                  << "No straights among 4 calls"
+                                  << "0 lines from 4 calls";
+  }
+  void searchNotesSayWhatWasFound() {
+    QFETCH(QString, button);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, toolTip);
+    ImportCalls({"Q5XY", "Q7XY", "Q1AAA", "Q3BB"});
+    QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    auto* list = Child<LineListView>("Results");
+    QCOMPARE(list->Placeholder(), placeholder);
+    QCOMPARE(list->toolTip(), toolTip);
+  }
+
   // Each button sets its caption and lists its lines; a second run gives the
   // same lines, not twice as many. Without an import every search lists
   // nothing.
@@ -729,6 +801,8 @@ class TForm1Test : public QObject {
     }
     QCOMPARE(InputList()->model()->rowCount(), 0);
     QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(Child<LineListView>("InputList")->Placeholder(),
+             QStringLiteral("Import of families.adi cancelled"));
     QVERIFY(FDialogs->Errors.isEmpty());
   }
 
@@ -752,6 +826,7 @@ class TForm1Test : public QObject {
     Import(FDir.filePath(name));
     QCOMPARE(FDialogs->Errors, QStringList{message});
     QCOMPARE(FDialogs->ImportEnabledAtError, QList<bool>{true});  // the command has ended
+    QCOMPARE(Child<LineListView>("InputList")->Placeholder(), message);
     QCOMPARE(InputList()->model()->rowCount(), 0);
     QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
     for (const char* command : kCommandNames)
