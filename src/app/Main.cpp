@@ -1,12 +1,21 @@
 #include "Main.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QListView>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -19,6 +28,7 @@
 #include "ListNotes.h"
 #include "ProgramIcon.h"
 #include "Progress_U.h"
+#include "SaveLines.h"
 #include "ui_Main.h"
 
 namespace vorantis {
@@ -32,6 +42,18 @@ const QString kAdifFilter = QStringLiteral(
 
 // A real special-event call of ten characters, of average width.
 const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
+
+const QString kSaveAsName = QStringLiteral("SaveAsAction");
+
+// Adds "Save As..." to the context menu of View.
+void AddSaveAs(QListView& View, std::function<void()> Save) {
+  auto* saveAs = new QAction(QListView::tr("Save As\u2026"), &View);
+  saveAs->setObjectName(kSaveAsName);
+  saveAs->setShortcut(QKeySequence::SaveAs);
+  saveAs->setShortcutContext(Qt::WidgetShortcut);
+  QObject::connect(saveAs, &QAction::triggered, &View, std::move(Save));
+  View.addAction(saveAs);
+}
 
 QString Latin1(std::string_view Text) {
   return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -128,23 +150,36 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   FBands->addButton(ui->Band75M, 1);
   FBands->addButton(ui->Band160M, 2);
   UpdateBandTabStop();
-  connect(FBands, &QButtonGroup::idToggled, this, [this] { UpdateBandTabStop(); });
+  connect(FBands, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
+    UpdateBandTabStop();
+    // A log named at start waits for the band; the click has to end first.
+    if (Checked && !FPendingFile.isEmpty()) QTimer::singleShot(0, this, &TForm1::ImportPendingFile);
+  });
+
+  // A log dropped anywhere on the window is imported; the lists and Memo1
+  // leave drops to the window.
+  setAcceptDrops(true);
+  for (QWidget* control : {static_cast<QWidget*>(ui->InputList), static_cast<QWidget*>(ui->Results),
+                           static_cast<QWidget*>(ui->Memo1)})
+    control->setAcceptDrops(false);
 
   ShowLines(*ui->InputList, *FInputLines);
   ShowLines(*ui->Results, *FResultLines);
+  AddSaveAs(*ui->InputList, [this] { SaveListAs(*FInputLines, SuggestedFileName({})); });
+  AddSaveAs(*ui->Results, [this] {
+    // "Results for Pairs" lists pairs; before any search there is no name.
+    const QString title = ui->SearchBox->title();
+    const QString found = QStringLiteral("Results for ");
+    SaveListAs(*FResultLines,
+               SuggestedFileName(title.startsWith(found) ? title.mid(found.size())
+                                                         : QStringLiteral("results")));
+  });
   ui->Memo1->setReadOnly(true);
   ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  // A failure that escapes a command ends up in an error box, as the
-  // application would show it, instead of ending the program.
   const auto connectCommand = [this](QPushButton* Button, void (TForm1::*Handler)()) {
-    connect(Button, &QPushButton::clicked, this, [this, Handler] {
-      try {
-        (this->*Handler)();
-      } catch (const std::exception& error) {
-        FDialogs->ShowError(this, QString::fromLocal8Bit(error.what()));
-      }
-    });
+    connect(Button, &QPushButton::clicked, this,
+            [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
   };
   connectCommand(ui->Button3, &TForm1::Button3Click);
   connectCommand(ui->Button4, &TForm1::Button4Click);
@@ -169,6 +204,44 @@ void TForm1::UpdateBandTabStop() {
     band->setFocusPolicy(FBands->id(band) == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// A failure that escapes a command ends up in an error box, as the
+// application would show it, instead of ending the program.
+void TForm1::RunGuarded(const std::function<void()>& Command) {
+  try {
+    Command();
+  } catch (const std::exception& error) {
+    FDialogs->ShowError(this, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void TForm1::ChooseBand(int Index) {
+  if (QAbstractButton* band = FBands->button(Index)) band->setChecked(true);
+}
+
+void TForm1::OpenAtStart(const QString& Path) {
+  if (BandIndex() >= 0) {
+    QTimer::singleShot(0, this, [this, Path] { ImportFile(Path); });
+    return;
+  }
+  FPendingFile = Path;
+  ui->InputList->ShowNote(
+      PendingNote(FileNameOf(QFile::encodeName(Path).toStdString())).Placeholder, {});
+}
+
+void TForm1::ImportPendingFile() {
+  if (FPendingFile.isEmpty() || FRunning) return;
+  ImportFile(std::exchange(FPendingFile, QString()));
+}
+
+void TForm1::ImportFile(const QString& Path) {
+  if (FRunning) return;
+  if (BandIndex() < 0) {
+    FDialogs->ShowError(this, tr("No band selected"));
+    return;
+  }
+  RunGuarded([this, &Path] { RunImport(Path); });
+}
+
 int TForm1::BandIndex() const {
   return FBands->checkedId();
 }
@@ -180,6 +253,8 @@ void TForm1::SetCommandsEnabled(bool Enabled) {
         static_cast<QWidget*>(ui->Button6), static_cast<QWidget*>(ui->Button7),
         static_cast<QWidget*>(ui->Button8), static_cast<QWidget*>(ui->RoyalFlushBtn)})
     command->setEnabled(Enabled);
+  // The lists change under a running command: they are saved once it ends.
+  for (QAction* saveAs : findChildren<QAction*>(kSaveAsName)) saveAs->setEnabled(Enabled);
 }
 
 void TForm1::Button3Click() {
@@ -214,6 +289,8 @@ void TForm1::RunImport(const QString& Path) {
       FIndex = std::move(imported.Index);
     }
   }
+  FImportedLog = Path;
+  FImportedBand = QString::fromLatin1(band.data(), static_cast<qsizetype>(band.size()));
   const ListNote note = ImportNote(FileNameOf(path), band, imported);
   ui->InputList->ShowNote(note.Placeholder, note.ToolTip);
   // Shown over the window as it is again, commands enabled.
@@ -264,6 +341,48 @@ void TForm1::RunSearch(HandSearch Search) {
     for (const std::string& line : found.Trace) trace.append(LogText(line));
     ui->Memo1->appendPlainText(trace.join(QLatin1Char('\n')));
   }
+}
+
+// "log-40M.txt" for the calls of log.adi on 40M, "log-40M-Pairs.txt" for the
+// pairs found among them, in the log's folder.
+QString TForm1::SuggestedFileName(const QString& What) const {
+  if (FImportedLog.isEmpty()) return (What.isEmpty() ? QStringLiteral("calls") : What) + ".txt";
+  const QFileInfo log(FImportedLog);
+  QStringList parts{log.completeBaseName(), FImportedBand};
+  if (!What.isEmpty()) parts.append(What);
+  return log.dir().filePath(parts.join(QLatin1Char('-')).replace(' ', '-') + ".txt");
+}
+
+void TForm1::SaveListAs(const LineListModel& Lines, const QString& Suggested) {
+  if (FRunning) return;
+  const std::optional<QString> chosen = FDialogs->AskSaveFile(this, tr("Save As"), Suggested);
+  if (!chosen) return;
+  if (const std::optional<QString> error = SaveLines(*chosen, Lines.Lines()))
+    FDialogs->ShowError(this, *error);
+}
+
+bool TForm1::IsDroppedLog(const QMimeData* Data, QString& Path) const {
+  if (FRunning || Data == nullptr || !Data->hasUrls()) return false;
+  const QList<QUrl> urls = Data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return false;
+  Path = urls.front().toLocalFile();
+  const QString suffix = QFileInfo(Path).suffix();
+  return suffix.compare(QLatin1String("adi"), Qt::CaseInsensitive) == 0 ||
+         suffix.compare(QLatin1String("adif"), Qt::CaseInsensitive) == 0;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* Event) {
+  QString path;
+  if (IsDroppedLog(Event->mimeData(), path)) Event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* Event) {
+  QString path;
+  if (!IsDroppedLog(Event->mimeData(), path)) return;
+  Event->acceptProposedAction();
+  // The drop is answered first, so the file manager is not kept waiting for
+  // the import.
+  QTimer::singleShot(0, this, [this, path] { ImportFile(path); });
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {

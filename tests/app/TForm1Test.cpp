@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <deque>
 #include <functional>
@@ -44,8 +46,8 @@ using namespace vorantis;
 
 namespace {
 
-// Answers the file dialog from a queue (an empty queue cancels it) and keeps
-// what the window asked and showed.
+// Answers the file dialogs from queues (an empty queue cancels a dialog) and
+// keeps what the window asked and showed.
 class FakeDialogs : public UserDialogs {
  public:
   std::optional<QString> AskOpenFile(QWidget*, const QString& Title,
@@ -57,6 +59,15 @@ class FakeDialogs : public UserDialogs {
     Answers.pop_front();
     return answer;
   }
+  std::optional<QString> AskSaveFile(QWidget*, const QString& Title,
+                                     const QString& Suggested) override {
+    Titles.append(Title);
+    Suggestions.append(Suggested);
+    if (SaveAnswers.empty()) return std::nullopt;
+    std::optional<QString> answer = SaveAnswers.front();
+    SaveAnswers.pop_front();
+    return answer;
+  }
   void ShowError(QWidget* Parent, const QString& Text) override {
     Errors.append(Text);
     ImportEnabledAtError.append(
@@ -64,6 +75,8 @@ class FakeDialogs : public UserDialogs {
   }
 
   std::deque<std::optional<QString>> Answers;
+  std::deque<std::optional<QString>> SaveAnswers;
+  QStringList Suggestions;
   QStringList Titles;
   QStringList Filters;
   QStringList Errors;
@@ -915,7 +928,7 @@ class TForm1Test : public QObject {
     QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList menu;
     for (QAction* action : view->actions()) menu.append(action->text());
-    QCOMPARE(menu, (QStringList{"Copy", "Copy All"}));
+    QCOMPARE(menu, (QStringList{"Copy", "Copy All", "Save As\u2026"}));
 
     const QStringList lines = Lines(view);
     QItemSelectionModel* selection = view->selectionModel();
@@ -929,6 +942,134 @@ class TForm1Test : public QObject {
     QGuiApplication::clipboard()->clear();
     view->actions().at(1)->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')) + "\n");
+  }
+
+  // "Save As…" writes the list's lines to the chosen file, byte for byte and
+  // each ended by "\n", as the command-line tool writes them; the name it
+  // suggests says what the list holds.
+  void saveAsWritesTheListsLines_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("InputList") << "InputList" << QByteArray("Q5XY\nQ7\xc4QX\nQ9XY\n")
+                               << "calls-40M.txt";
+    QTest::newRow("Results") << "Results" << QByteArray("Q9XY\nQ5XY\n------\n")
+                             << "calls-40M-Pairs.txt";
+  }
+  void saveAsWritesTheListsLines() {
+    QFETCH(QString, list);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, suggested);
+    ImportCalls({"Q5XY", "Q7\xc4QX", "Q9XY"});
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    const QString target = FDir.filePath(QStringLiteral("saved.txt"));
+    FDialogs->SaveAnswers.push_back(target);
+    Child<QListView>(qPrintable(list))
+        ->findChild<QAction*>(QStringLiteral("SaveAsAction"))
+        ->trigger();
+    QCOMPARE(FDialogs->Suggestions, QStringList{FDir.filePath(suggested)});
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), written);
+    QVERIFY(FDialogs->Errors.isEmpty());
+  }
+
+  // A file that cannot be written is named in an error box with the reason;
+  // a cancelled dialog writes nothing.
+  void saveAsShowsWhyItCannotWrite() {
+    ImportCalls({"Q5XY"});
+    QAction* saveAs = InputList()->findChild<QAction*>(QStringLiteral("SaveAsAction"));
+    saveAs->trigger();  // cancelled
+    QVERIFY(FDialogs->Errors.isEmpty());
+    FDialogs->SaveAnswers.push_back(FDir.filePath(QStringLiteral("no-such-folder/calls.txt")));
+    saveAs->trigger();
+    QCOMPARE(FDialogs->Errors.size(), 1);
+    QVERIFY2(FDialogs->Errors[0].startsWith(QStringLiteral("Cannot write \"calls.txt\": ")),
+             qPrintable(FDialogs->Errors[0]));
+  }
+
+  // A log dropped on the window is imported as "Import ADIF" imports it with
+  // that file chosen; other drops are refused.
+  void droppedLogIsImported_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("bandChosen");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("log.adi on the input list")
+        << QStringList{"log.adi"} << "InputList" << true << true << "";
+    QTest::newRow("LOG.ADIF on Memo1") << QStringList{"LOG.ADIF"} << "Memo1" << true << true << "";
+    QTest::newRow("log.Adi on a button")
+        << QStringList{"log.Adi"} << "Button6" << true << true << "";
+    QTest::newRow("no band chosen")
+        << QStringList{"log.adi"} << "Results" << false << true << "No band selected";
+    QTest::newRow("log.txt") << QStringList{"log.txt"} << "InputList" << true << false << "";
+    QTest::newRow("two logs") << QStringList{"log.adi", "other.adi"} << "InputList" << true << false
+                              << "";
+  }
+  void droppedLogIsImported() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, target);
+    QFETCH(bool, bandChosen);
+    QFETCH(bool, accepted);
+    QFETCH(QString, error);
+    QList<QUrl> urls;
+    for (const QString& name : names)
+      urls.append(QUrl::fromLocalFile(WriteLog(name, LogOf({"Q5XY", "Q7XY"}))));
+    if (bandChosen) ChooseBand(0);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+
+    QWidget* widget = Child<QWidget>(qPrintable(target));
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(widget)) widget = view->viewport();
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted) {
+      QDropEvent drop(QPointF(at), enter.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &drop);
+      QVERIFY(drop.isAccepted());
+    }
+    QTest::qWait(20);
+    QCOMPARE(FDialogs->Errors, error.isEmpty() ? QStringList{} : QStringList{error});
+    QVERIFY(FDialogs->Titles.isEmpty());  // no file dialog
+    const bool imported = accepted && error.isEmpty();
+    QCOMPARE(Lines(InputList()), imported ? (QStringList{"Q5XY", "Q7XY"}) : QStringList{});
+  }
+
+  // A log named at start with a band is imported as soon as the window runs;
+  // without a band it waits, named in the input list, until a band is chosen.
+  void logNamedAtStartIsImported_data() {
+    QTest::addColumn<int>("band");
+    QTest::newRow("with 75M") << 1;
+    QTest::newRow("without a band") << -1;
+  }
+  void logNamedAtStartIsImported() {
+    QFETCH(int, band);
+    const QString log = WriteLog(QStringLiteral("start.adi"),
+                                 testing::Qso("Q5XY", "80M") + testing::Qso("Q7XY", "80M"));
+    if (band >= 0) FForm->ChooseBand(band);
+    FForm->show();
+    FForm->OpenAtStart(log);
+    auto* list = Child<LineListView>("InputList");
+    if (band < 0) {
+      QTest::qWait(20);
+      QCOMPARE(list->Placeholder(), QStringLiteral("Choose a band to import start.adi"));
+      QCOMPARE(InputList()->model()->rowCount(), 0);
+      ChooseBand(1);
+    }
+    QTRY_COMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
+    QCOMPARE(list->Placeholder(), QString());
+    QVERIFY(FDialogs->Errors.isEmpty());
+    QVERIFY(FDialogs->Titles.isEmpty());
+    // Chosen once: another band does not import the log again.
+    ChooseBand(0);
+    QTest::qWait(20);
+    QCOMPARE(InputList()->model()->rowCount(), 2);
   }
 
   // On the public logs the window lists exactly what the command-line tool
