@@ -101,6 +101,7 @@ class TForm1::CommandScope {
     Form.FProgress = Progress;
     Form.SetCommandsEnabled(false);
     // Tab then only moves between the two lists, and the view stays put.
+    FMemoFocus = Form.ui->Memo1->focusPolicy();
     Form.ui->Memo1->setFocusPolicy(Qt::NoFocus);
     Form.ui->FormScroller->SetFollowsFocus(false);
   }
@@ -108,7 +109,7 @@ class TForm1::CommandScope {
     FForm.FProgress = nullptr;
     FForm.FRunning = false;
     FForm.SetCommandsEnabled(true);
-    FForm.ui->Memo1->setFocusPolicy(Qt::StrongFocus);
+    FForm.ui->Memo1->setFocusPolicy(FMemoFocus);
     FForm.ui->FormScroller->SetFollowsFocus(true);
     if (FFocus != nullptr && FFocus->isEnabled()) FFocus->setFocus(Qt::OtherFocusReason);
     // The operator closed the window while the command ran; now it can go.
@@ -120,6 +121,7 @@ class TForm1::CommandScope {
  private:
   TForm1& FForm;
   QPointer<QWidget> FFocus;
+  Qt::FocusPolicy FMemoFocus;
 };
 
 TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
@@ -234,12 +236,18 @@ void TForm1::ImportPendingFile() {
 }
 
 void TForm1::ImportFile(const QString& Path) {
-  if (FRunning) return;
+  if (!ReadyToImport()) return;
+  RunGuarded([this, &Path] { RunImport(Path); });
+}
+
+// An import needs a band, and no command running.
+bool TForm1::ReadyToImport() {
+  if (FRunning) return false;
   if (BandIndex() < 0) {
     FDialogs->ShowError(this, tr("No band selected"));
-    return;
+    return false;
   }
-  RunGuarded([this, &Path] { RunImport(Path); });
+  return true;
 }
 
 int TForm1::BandIndex() const {
@@ -258,12 +266,7 @@ void TForm1::SetCommandsEnabled(bool Enabled) {
 }
 
 void TForm1::Button3Click() {
-  if (FRunning) return;
-  if (BandIndex() < 0) {
-    FDialogs->ShowError(this, tr("No band selected"));
-    return;
-  }
-  ImportAdif();
+  if (ReadyToImport()) ImportAdif();
 }
 
 void TForm1::ImportAdif() {

@@ -71,6 +71,7 @@ class TForm1 : public QWidget {
   class CommandScope;
 
   void RunGuarded(const std::function<void()>& Command);
+  bool ReadyToImport();
   void ImportAdif();
   void RunImport(const QString& Path);
   void ImportPendingFile();

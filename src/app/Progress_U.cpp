@@ -46,6 +46,8 @@ void TProgress::OnStart(const std::string& Caption) {
   ui->Label1->setText(
       ui->Label1->fontMetrics().elidedText(caption, Qt::ElideMiddle, ui->Label1->width()));
   ui->Label1->setToolTip(caption);
+  // A screen reader announces the bar by what it measures.
+  ui->ProgressBar->setAccessibleName(caption);
   if (!isVisible()) CentreOnScreen();
   show();
   repaint();

@@ -1,5 +1,6 @@
 // The progress dialog: what Start shows, when the bar moves and events run,
 // and how Cancel, Esc, Return and the window's close command are taken in.
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QProgressBar>
@@ -78,6 +79,10 @@ class TProgressTest : public QObject {
     QCOMPARE(Bar(dialog)->value(), 0);
     QCOMPARE(CancelBtn(dialog)->isVisible(), cancellable);
     QVERIFY(!dialog.isModal());
+    // What a screen reader announces.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Bar(dialog))->text(QAccessible::Name), shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(CancelBtn(dialog))->text(QAccessible::Name),
+             QStringLiteral("Cancel"));
   }
 
   // A long file name loses its middle: the kind of work and the extension
