@@ -49,7 +49,9 @@ const QString kSaveAsName = QStringLiteral("SaveAsAction");
 void AddSaveAs(QListView& View, std::function<void()> Save) {
   auto* saveAs = new QAction(QListView::tr("Save As\u2026"), &View);
   saveAs->setObjectName(kSaveAsName);
-  saveAs->setShortcut(QKeySequence::SaveAs);
+  // QKeySequence::SaveAs is empty on some desktops; Ctrl+Shift+S is the
+  // usual key everywhere.
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   saveAs->setShortcutContext(Qt::WidgetShortcut);
   QObject::connect(saveAs, &QAction::triggered, &View, std::move(Save));
   View.addAction(saveAs);

@@ -979,6 +979,7 @@ class TForm1Test : public QObject {
   void saveAsShowsWhyItCannotWrite() {
     ImportCalls({"Q5XY"});
     QAction* saveAs = InputList()->findChild<QAction*>(QStringLiteral("SaveAsAction"));
+    QCOMPARE(saveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     saveAs->trigger();  // cancelled
     QVERIFY(FDialogs->Errors.isEmpty());
     FDialogs->SaveAnswers.push_back(FDir.filePath(QStringLiteral("no-such-folder/calls.txt")));
