@@ -24,9 +24,13 @@ QVariant LineListModel::data(const QModelIndex& Index, int Role) const {
   return LineText(static_cast<std::size_t>(Index.row()));
 }
 
+QString LogText(const std::string& Bytes) {
+  const QByteArrayView bytes(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+  return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
 QString LineListModel::LineText(std::size_t Row) const {
-  const std::string& line = FLines[Row];
-  return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+  return LogText(FLines[Row]);
 }
 
 void LineListModel::SetLines(std::vector<std::string> Lines) {
@@ -41,9 +45,12 @@ void LineListModel::Clear() {
 
 namespace {
 
-// One line per clipboard line.
+// One line per clipboard line, each ended, so that two pastes in a row do
+// not join the last line of the first to the first of the second.
 void PutOnClipboard(const QStringList& Lines) {
-  QGuiApplication::clipboard()->setText(Lines.join(QLatin1Char('\n')));
+  QString text;
+  for (const QString& line : Lines) text += line + QLatin1Char('\n');
+  QGuiApplication::clipboard()->setText(text);
 }
 
 void CopySelected(QListView& View, const LineListModel& Model) {

@@ -1,7 +1,8 @@
 // The two list boxes of the main window (input calls and search results).
 //
-// Their lines are byte strings straight from the log, so the model shows each
-// byte as one character (Latin-1) and never decodes them as UTF-8. A whole
+// Their lines are byte strings straight from the log. Logs written today are
+// mostly UTF-8 and older ones Latin-1, so a line is shown (and copied) as
+// UTF-8 where its bytes are valid UTF-8 and as Latin-1 otherwise. A whole
 // import or search result is put in at once, which keeps a list of 100,000
 // calls quick to fill.
 #pragma once
@@ -30,16 +31,20 @@ class LineListModel : public QAbstractListModel {
   const std::vector<std::string>& Lines() const { return FLines; }
   std::size_t Count() const { return FLines.size(); }
 
-  // Line Row as the operator sees it: one character per byte.
+  // Line Row as the operator sees it.
   QString LineText(std::size_t Row) const;
 
  private:
   std::vector<std::string> FLines;
 };
 
+// The text of a log's bytes: UTF-8 where they are valid UTF-8, else Latin-1.
+QString LogText(const std::string& Bytes);
+
 // Shows Model in View with extended selection, no editing, and the copy
 // commands: Ctrl+C and "Copy" copy the selected lines in list order, "Copy
-// All" copies every line.
+// All" copies every line. Each copied line ends with a newline, as the
+// command-line tool prints it.
 void ShowLines(QListView& View, LineListModel& Model);
 
 }  // namespace vorantis

@@ -1,0 +1,17 @@
+// "Save As..." of the two lists: their lines written to a file as the
+// command-line tool prints them.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorantis {
+
+// Writes Lines to the file at Path, byte for byte as logged, each followed by
+// "\n". An existing file is replaced only once everything has been written.
+// Returns the error to show ('Cannot write "NAME": REASON'), or nothing.
+std::optional<QString> SaveLines(const QString& Path, const std::vector<std::string>& Lines);
+
+}  // namespace vorantis
