@@ -14,11 +14,19 @@ namespace vorantis {
 LineListModel::LineListModel(QObject* Parent) : QAbstractListModel(Parent) {}
 
 int LineListModel::rowCount(const QModelIndex& Parent) const {
-  return Parent.isValid() ? 0 : static_cast<int>(FLines.size());
+  return Parent.isValid() ? 0 : static_cast<int>(Count());
+}
+
+std::size_t LineListModel::Count() const {
+  return FIndex != nullptr ? FResults.Count() : FLines.size();
+}
+
+std::string LineListModel::Line(std::size_t Row) const {
+  return FIndex != nullptr ? FResults.Line(*FIndex, Row) : FLines[Row];
 }
 
 QVariant LineListModel::data(const QModelIndex& Index, int Role) const {
-  if (!Index.isValid() || Index.row() < 0 || static_cast<std::size_t>(Index.row()) >= FLines.size())
+  if (!Index.isValid() || Index.row() < 0 || static_cast<std::size_t>(Index.row()) >= Count())
     return {};
   if (Role != Qt::DisplayRole) return {};
   return LineText(static_cast<std::size_t>(Index.row()));
@@ -30,12 +38,22 @@ QString LogText(const std::string& Bytes) {
 }
 
 QString LineListModel::LineText(std::size_t Row) const {
-  return LogText(FLines[Row]);
+  return LogText(Line(Row));
 }
 
 void LineListModel::SetLines(std::vector<std::string> Lines) {
   beginResetModel();
   FLines = std::move(Lines);
+  FIndex = nullptr;
+  FResults = CompactResults();
+  endResetModel();
+}
+
+void LineListModel::SetResults(const TCallIndex& Index, CompactResults Results) {
+  beginResetModel();
+  FLines.clear();
+  FIndex = &Index;
+  FResults = std::move(Results);
   endResetModel();
 }
 

@@ -4,13 +4,17 @@
 // mostly UTF-8 and older ones Latin-1, so a line is shown (and copied) as
 // UTF-8 where its bytes are valid UTF-8 and as Latin-1 otherwise. A whole
 // import or search result is put in at once, which keeps a list of 100,000
-// calls quick to fill.
+// calls quick to fill. A search's lines are kept as entry numbers of the
+// call index and made when shown, so even millions of them take little room.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QString>
 #include <string>
 #include <vector>
+
+#include "CallIndex.h"
+#include "CompactResults.h"
 
 class QListView;
 
@@ -27,15 +31,20 @@ class LineListModel : public QAbstractListModel {
 
   // Replaces every line in one step.
   void SetLines(std::vector<std::string> Lines);
+  // Replaces every line by a search's, made from Index (which must outlive
+  // them) when shown.
+  void SetResults(const TCallIndex& Index, CompactResults Results);
   void Clear();
-  const std::vector<std::string>& Lines() const { return FLines; }
-  std::size_t Count() const { return FLines.size(); }
+  std::size_t Count() const;
 
-  // Line Row as the operator sees it.
+  // Line Row as logged, and as the operator sees it.
+  std::string Line(std::size_t Row) const;
   QString LineText(std::size_t Row) const;
 
  private:
   std::vector<std::string> FLines;
+  const TCallIndex* FIndex = nullptr;  // set while the lines are a search's
+  CompactResults FResults;
 };
 
 // The text of a log's bytes: UTF-8 where they are valid UTF-8, else Latin-1.

@@ -76,21 +76,19 @@ ListNote PendingNote(const std::string& FileName) {
   return {QStringLiteral("Choose a band to import %1").arg(FileText(FileName)), {}};
 }
 
-ListNote SearchNote(HandSearch Search, std::size_t InputCount, const SearchOutput& Found) {
-  std::size_t groups = 0;
-  for (const std::string& line : Found.Lines)
-    if (line == kGroupSeparator) ++groups;
+ListNote SearchNote(HandSearch Search, std::size_t InputCount, const CompactResults& Found,
+                    bool Cancelled) {
+  const std::size_t groups = Found.Separators();
   const QString among = Count(InputCount, "call", "calls");
-  const QString cancelled = Found.Cancelled ? QStringLiteral(" (cancelled)") : QString();
+  const QString cancelled = Cancelled ? QStringLiteral(" (cancelled)") : QString();
 
   ListNote note;
-  note.ToolTip = Count(Found.Lines.size(), "line", "lines") + QStringLiteral(" from ") + among;
+  note.ToolTip = Count(Found.Count(), "line", "lines") + QStringLiteral(" from ") + among;
   if (WritesGroups(Search)) note.ToolTip.prepend(Count(groups, "group", "groups") + ", ");
   note.ToolTip += cancelled;
-  if (Found.Lines.empty())
-    note.Placeholder = Found.Cancelled
-                           ? QStringLiteral("Search for %1 cancelled").arg(HandName(Search))
-                           : QStringLiteral("No %1 among %2").arg(HandName(Search), among);
+  if (Found.Count() == 0)
+    note.Placeholder = Cancelled ? QStringLiteral("Search for %1 cancelled").arg(HandName(Search))
+                                 : QStringLiteral("No %1 among %2").arg(HandName(Search), among);
   return note;
 }
 

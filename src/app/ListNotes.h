@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "CompactResults.h"
 #include "HandSearch.h"
 #include "Import.h"
 
@@ -23,6 +24,7 @@ ListNote ImportNote(const std::string& FileName, std::string_view Band, const Im
 // The input list while FileName waits for a band to be chosen.
 ListNote PendingNote(const std::string& FileName);
 // The results list after Search over the InputCount calls of the input list.
-ListNote SearchNote(HandSearch Search, std::size_t InputCount, const SearchOutput& Found);
+ListNote SearchNote(HandSearch Search, std::size_t InputCount, const CompactResults& Found,
+                    bool Cancelled);
 
 }  // namespace vorantis

@@ -61,26 +61,6 @@ QString Latin1(std::string_view Text) {
   return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// The import of the log at Path. The progress dialog is on screen from the
-// first block read: a large log or a slow pipe can be watched and cancelled
-// while it is read.
-ImportResult ReadAndImport(const std::string& Path, std::uint8_t BandCode, TProgress& Progress) {
-  const std::string name = FileNameOf(Path);
-  ImportResult result;
-  ByteBuffer bytes;
-  switch (ReadWholeFile(Path, bytes, result.ErrorReason, Progress, "Reading ADIF file: " + name)) {
-    case ReadStatus::Failed:
-      result.Status = ImportStatus::Unreadable;
-      return result;
-    case ReadStatus::Cancelled:
-      result.Status = ImportStatus::Cancelled;
-      return result;
-    case ReadStatus::Read:
-      break;
-  }
-  return ImportAdifBytes(std::move(bytes), BandCode, name, Progress);
-}
-
 }  // namespace
 
 // Marks a command as running for its whole length: the seven buttons and the
@@ -287,7 +267,7 @@ void TForm1::RunImport(const QString& Path) {
     CommandScope scope(*this, &progress);
     FInputLines->Clear();
     FIndex.Clear();
-    imported = ReadAndImport(path, BandChoiceCode(BandIndex()), progress);
+    imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
     // A cancelled import, like an unreadable file, leaves the lists empty.
     if (imported.Status == ImportStatus::Done) {
       FInputLines->SetLines(std::move(imported.InputList));
@@ -334,18 +314,19 @@ void TForm1::RunSearch(HandSearch Search) {
   ui->Results->setAccessibleName(caption);
   FResultLines->Clear();
 
-  SearchOutput found = RunHandSearch(Search, FIndex, FInputLines->Count(), progress);
+  CompactResults found;
+  const bool completed = RunHandSearch(Search, FIndex, FInputLines->Count(), progress, found);
   progress.hide();
-  const ListNote note = SearchNote(Search, FInputLines->Count(), found);
+  const ListNote note = SearchNote(Search, FInputLines->Count(), found, !completed);
   ui->Results->ShowNote(note.Placeholder, note.ToolTip);
-  // A cancelled search returns the complete groups it wrote before it stopped.
-  FResultLines->SetLines(std::move(found.Lines));
-  if (!found.Trace.empty()) {
+  if (!found.Trace().empty()) {
     QStringList trace;
-    trace.reserve(static_cast<qsizetype>(found.Trace.size()));
-    for (const std::string& line : found.Trace) trace.append(LogText(line));
+    trace.reserve(static_cast<qsizetype>(found.Trace().size()));
+    for (const std::string& line : found.Trace()) trace.append(LogText(line));
     ui->Memo1->appendPlainText(trace.join(QLatin1Char('\n')));
   }
+  // A cancelled search keeps the complete groups it wrote before it stopped.
+  FResultLines->SetResults(FIndex, std::move(found));
 }
 
 // "log-40M.txt" for the calls of log.adi on 40M, "log-40M-Pairs.txt" for the
@@ -362,7 +343,7 @@ void TForm1::SaveListAs(const LineListModel& Lines, const QString& Suggested) {
   if (FRunning) return;
   const std::optional<QString> chosen = FDialogs->AskSaveFile(this, tr("Save As"), Suggested);
   if (!chosen) return;
-  if (const std::optional<QString> error = SaveLines(*chosen, Lines.Lines()))
+  if (const std::optional<QString> error = SaveLines(*chosen, Lines))
     FDialogs->ShowError(this, *error);
 }
 

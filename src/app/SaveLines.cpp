@@ -12,13 +12,14 @@ QString CannotWrite(const QString& Path, const QString& Reason) {
 
 }  // namespace
 
-std::optional<QString> SaveLines(const QString& Path, const std::vector<std::string>& Lines) {
+std::optional<QString> SaveLines(const QString& Path, const LineListModel& Lines) {
   QSaveFile file(Path);
   // Where no temporary file can be made beside it (a folder the operator may
   // write files in but not create them), the file is written in place.
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return CannotWrite(Path, file.errorString());
-  for (const std::string& line : Lines) {
+  for (std::size_t row = 0; row < Lines.Count(); ++row) {
+    const std::string line = Lines.Line(row);
     file.write(line.data(), static_cast<qint64>(line.size()));
     file.write("\n", 1);
   }

@@ -4,14 +4,15 @@
 
 #include <QString>
 #include <optional>
-#include <string>
-#include <vector>
+
+#include "LineList.h"
 
 namespace vorantis {
 
-// Writes Lines to the file at Path, byte for byte as logged, each followed by
-// "\n". An existing file is replaced only once everything has been written.
-// Returns the error to show ('Cannot write "NAME": REASON'), or nothing.
-std::optional<QString> SaveLines(const QString& Path, const std::vector<std::string>& Lines);
+// Writes the lines of Lines to the file at Path, byte for byte as logged,
+// each followed by "\n". An existing file is replaced only once everything
+// has been written. Returns the error to show ('Cannot write "NAME":
+// REASON'), or nothing.
+std::optional<QString> SaveLines(const QString& Path, const LineListModel& Lines);
 
 }  // namespace vorantis

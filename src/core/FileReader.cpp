@@ -140,6 +140,11 @@ bool ReadWholeFile(const std::string& Path, std::string& Bytes, std::string& Rea
   return read;
 }
 
+ReadStatus ReadToEnd(int Fd, ByteBuffer& Bytes, std::string& Reason, ProgressSink& Progress,
+                     const std::string& Caption) {
+  return ReadFrom(Fd, Bytes, Reason, &Progress, Caption);
+}
+
 ReadStatus ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reason,
                          ProgressSink& Progress, const std::string& Caption) {
   Bytes = ByteBuffer();

@@ -20,6 +20,11 @@ bool ReadToEnd(int Fd, ByteBuffer& Bytes, std::string& Reason);
 
 enum class ReadStatus { Read, Failed, Cancelled };
 
+// Reads the open descriptor Fd to its end as ReadWholeFile below does, under
+// its progress phase.
+ReadStatus ReadToEnd(int Fd, ByteBuffer& Bytes, std::string& Reason, ProgressSink& Progress,
+                     const std::string& Caption);
+
 // Reads the file at Path into Bytes as above, a block at a time, under a
 // progress phase Caption (cancellable) of one step per block: its total is
 // the number of blocks of a regular file, 0 for a pipe or a device, whose

@@ -28,6 +28,9 @@ using internal::RecordSpan;
 
 constexpr std::array<std::uint8_t, 3> kBandChoiceCodes{6, 4, 3};  // 40M, 80M, 160M
 
+// The caption of the phase that reads the file before it is analysed.
+constexpr std::string_view kReadingCaption = "Reading ADIF file: ";
+
 // The file is read in blocks of this size: small enough to stay in the
 // processor's caches, large enough that the system calls cost nothing.
 constexpr std::size_t kBlockSize = std::size_t{256} << 10;
@@ -265,14 +268,20 @@ long ReadSome(int fd, char* into, std::size_t size) {
   }
 }
 
-// The first pass over a regular file: its lines, and how many of its bytes
-// come before a Ctrl-Z. False with errno when a read fails.
-bool CountFileLines(int fd, BlockBuffer& buffer, std::size_t& lines, std::uint64_t& length) {
+// The first pass over a regular file, as the phase that reads it: its lines,
+// and how many of its bytes come before a Ctrl-Z. Failed leaves errno set.
+ReadStatus CountFileLines(int fd, std::string_view name, BlockBuffer& buffer,
+                          ProgressSink& progress, std::size_t& lines, std::uint64_t& length) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return ReadStatus::Failed;
+  const auto blocks = (static_cast<std::uint64_t>(info.st_size) + kBlockSize - 1) / kBlockSize;
+  progress.Start(std::string(kReadingCaption) + std::string(name), static_cast<std::size_t>(blocks),
+                 true);
   LineCounter counter;
   length = 0;
   for (;;) {
     const long got = ReadSome(fd, buffer.Room(), kBlockSize);
-    if (got < 0) return false;
+    if (got < 0) return ReadStatus::Failed;
     if (got == 0) break;
     const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
     const std::string_view text = UpToCtrlZ(block);
@@ -280,12 +289,13 @@ bool CountFileLines(int fd, BlockBuffer& buffer, std::size_t& lines, std::uint64
     length += text.size();
     if (length > kLargestFile) {
       errno = EFBIG;
-      return false;
+      return ReadStatus::Failed;
     }
     if (text.size() < block.size()) break;
+    if (progress.StepsCancelled(1)) return ReadStatus::Cancelled;
   }
   lines = counter.Total();
-  return true;
+  return ReadStatus::Read;
 }
 
 // The file's bytes before any Ctrl-Z, block after block: the scan of the
@@ -298,7 +308,14 @@ ImportResult ImportRegularFile(int fd, std::uint8_t band, std::string_view name,
   std::uint64_t left = kLargestFile + 1;
   if (progress.WantsTotals()) {
     std::size_t lines = 0;
-    if (!CountFileLines(fd, buffer, lines, left)) return Unreadable(errno);
+    switch (CountFileLines(fd, name, buffer, progress, lines, left)) {
+      case ReadStatus::Failed:
+        return Unreadable(errno);
+      case ReadStatus::Cancelled:
+        return Cancelled();
+      case ReadStatus::Read:
+        break;
+    }
     if (!run.Begin(lines)) return {};
     if (::lseek(fd, 0, SEEK_SET) != 0) return Unreadable(errno);
   } else {
@@ -382,28 +399,33 @@ std::string FileNameOf(const std::string& Path) {
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
                             ProgressSink& Progress) {
   // Opened without waiting, so a named pipe without a writer cannot hang the
-  // program in open(); reads then wait as usual.
+  // program in open().
   FileHandle file(::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) return Unreadable(errno);
-  const int flags = ::fcntl(file.Get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Unreadable(errno);
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return Unreadable(errno);
   if (S_ISDIR(info.st_mode)) return Unreadable(EISDIR);
+  const std::string name = FileNameOf(Path);
   if (S_ISREG(info.st_mode)) {
     if (static_cast<std::uint64_t>(info.st_size) > kLargestFile) return Unreadable(EFBIG);
-    return ImportRegularFile(file.Get(), BandCode, FileNameOf(Path), Progress);
+    return ImportRegularFile(file.Get(), BandCode, name, Progress);
   }
-  // A pipe or a device can be read only once: it is held in memory.
+  // A pipe or a device can be read only once: it is held in memory. Its
+  // descriptor stays without waiting, so that a pipe whose writer sends
+  // nothing is waited for a slice at a time, Cancel taken meanwhile.
   ByteBuffer bytes;
-  std::string reason;
-  if (!ReadToEnd(file.Get(), bytes, reason)) {
-    ImportResult result;
-    result.Status = ImportStatus::Unreadable;
-    result.ErrorReason = reason;
-    return result;
+  ImportResult result;
+  switch (ReadToEnd(file.Get(), bytes, result.ErrorReason, Progress,
+                    std::string(kReadingCaption) + name)) {
+    case ReadStatus::Failed:
+      result.Status = ImportStatus::Unreadable;
+      return result;
+    case ReadStatus::Cancelled:
+      return Cancelled();
+    case ReadStatus::Read:
+      break;
   }
-  return ImportAdifBytes(std::move(bytes), BandCode, FileNameOf(Path), Progress);
+  return ImportAdifBytes(std::move(bytes), BandCode, name, Progress);
 }
 
 }  // namespace vorantis

@@ -52,8 +52,14 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
                              ProgressSink& Progress);
 
 // Reads the file at Path and imports it, naming it in the progress captions
-// without its folder. A file that cannot be read gives Unreadable with empty
-// lists (see CannotReadMessage for the text to show).
+// without its folder. The two phases of the import follow a phase that reads
+// the file ("Reading ADIF file: NAME", a step per block, cancellable): for a
+// regular file it counts the lines that the first import phase steps through
+// (a display without totals is spared it), a pipe or a device is read into
+// memory, waited for a slice at a time while its writer sends nothing. The
+// file is read in blocks: memory holds a block and the record being read,
+// not the file. A file that cannot be read gives Unreadable with empty lists
+// (see CannotReadMessage for the text to show).
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode, ProgressSink& Progress);
 
 // The last component of Path: what the captions call the file.

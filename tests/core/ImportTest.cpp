@@ -154,8 +154,10 @@ TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {
   const ImportResult result = ImportAdifFile(path.string(), k40M, progress);
   std::filesystem::remove(path);
   EXPECT_EQ(result.InputList, (std::vector<std::string>{"Q1AB"}));
-  ASSERT_FALSE(progress.Phases.empty());
-  EXPECT_EQ(progress.Phases[0].Caption, "Analyzing ADIF data: vorantis-import-test.adi");
+  ASSERT_EQ(progress.Phases.size(), 3u);
+  EXPECT_EQ(progress.Phases[0].Caption, "Reading ADIF file: vorantis-import-test.adi");
+  EXPECT_EQ(progress.Phases[1].Caption, "Analyzing ADIF data: vorantis-import-test.adi");
+  EXPECT_EQ(progress.Phases[2].Caption, "Importing ADIF file: vorantis-import-test.adi");
 }
 
 }  // namespace

@@ -441,9 +441,9 @@ TEST(HostileLogTest, AHugeLineWithoutEndOfRecordGivesNoContact) {
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_EQ(result.Stats.Records, 0u);
   ExpectEmptyLists(result);
-  ASSERT_EQ(progress.Phases.size(), 2u);
-  EXPECT_EQ(progress.Phases[0].Total, 1u);  // one line
-  EXPECT_EQ(progress.Phases[1].Total, 0u);  // no record
+  ASSERT_EQ(progress.Phases.size(), 3u);    // reading, then the import's two
+  EXPECT_EQ(progress.Phases[1].Total, 1u);  // one line
+  EXPECT_EQ(progress.Phases[2].Total, 0u);  // no record
 }
 
 TEST(HostileLogTest, LongCallsGoThroughWhole) {

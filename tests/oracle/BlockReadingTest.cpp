@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,7 +121,13 @@ TEST(BlockReading, ALogOfManyBlocksReadsAlikeFromFileAndMemory) {
     ASSERT_EQ(FromFile.Status, ImportStatus::Done);
     EXPECT_TRUE(SameLines(FromMemory.InputList, FromFile.InputList));
     EXPECT_EQ(FormatImportStats(FromMemory.Stats), FormatImportStats(FromFile.Stats));
-    EXPECT_TRUE(SameLines(MemoryLog.Events, FileLog.Events));
+    // The file is read under a phase of its own first, a step per block.
+    const auto Analyzing =
+        std::find_if(FileLog.Events.begin(), FileLog.Events.end(),
+                     [](const std::string& Event) { return Event.starts_with("Start(Analyzing"); });
+    ASSERT_TRUE(FileLog.Events.front().starts_with("Start(Reading ADIF file: "));
+    EXPECT_TRUE(
+        SameLines(MemoryLog.Events, std::vector<std::string>(Analyzing, FileLog.Events.end())));
     // A display without totals spares the count of lines, not a contact.
     NullProgress Quiet;
     const ImportResult Uncounted = ImportAdifFile(Path.string(), Band, Quiet);
