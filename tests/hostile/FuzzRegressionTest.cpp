@@ -55,7 +55,8 @@ struct Target {
 class FuzzRegressionTest : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzRegressionTest, FoundInputsStillPass) {
-  Replay(fs::path(VORANTIS_HOSTILE_CASES_DIR) / GetParam().Name, GetParam().Run);
+  const fs::path found = fs::path(VORANTIS_HOSTILE_CASES_DIR) / GetParam().Name;
+  if (Replay(found, GetParam().Run) == 0) GTEST_SKIP() << "no inputs in " << found.string();
 }
 
 TEST_P(FuzzRegressionTest, CorpusPasses) {
