@@ -1,7 +1,7 @@
 // The benchmark suite: reading a log file, importing it, and the six hand
 // searches over the index of generated logs of 10,000, 100,000 and 1,000,000
 // contacts, plus the searches over an index of 20,000 distinct calls, each
-// beside the straightforward version of the tests (SearchCallsOracle), which
+// beside the straightforward version of testing/reference (SearchCallsOracle), which
 // compares every entry with every other one.
 //
 // The logs are generated once, at the first benchmark that needs them, into
@@ -30,8 +30,8 @@
 #include "HandSearch.h"
 #include "Import.h"
 #include "LogGenerator.h"
-#include "Oracle.h"
 #include "Progress.h"
+#include "reference/Reference.h"
 
 namespace {
 
@@ -334,7 +334,7 @@ double FastSearchSeconds(HandSearch search, const TCallIndex& index, std::size_t
   return spent / runs;
 }
 
-// The straightforward search of the tests over the same index as
+// The straightforward search of testing/reference over the same index as
 // SearchCalls. Its output must be the fast search's, line for line; the
 // counter "speedup" is its CPU time per run over the fast search's, both
 // measured in this process.
@@ -346,7 +346,7 @@ void BM_SearchCallsOracle(benchmark::State& state, HandSearch search) {
   for (auto _ : state) {
     NullProgress progress;
     const double start = ThreadCpuSeconds();
-    slow = oracle::RunHandSearch(search, calls.Index, inputCount, progress);
+    slow = reference::RunHandSearch(search, calls.Index, inputCount, progress);
     slowSeconds += ThreadCpuSeconds() - start;
     benchmark::DoNotOptimize(slow.Lines.data());
   }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdifField.h"
-#include "CaseNames.h"
+#include "support/CaseNames.h"
 
 namespace vorantis {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AdifRecords.h"
-#include "CaseNames.h"
-#include "RecordingProgress.h"
+#include "support/CaseNames.h"
+#include "support/RecordingProgress.h"
 
 namespace vorantis {
 namespace {

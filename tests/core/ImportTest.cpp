@@ -7,8 +7,8 @@
 
 #include "FileReader.h"
 #include "Import.h"
-#include "RecordingProgress.h"
-#include "TestLog.h"
+#include "support/RecordingProgress.h"
+#include "support/TestLog.h"
 
 namespace vorantis {
 namespace {

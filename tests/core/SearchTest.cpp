@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CallIndex.h"
-#include "CaseNames.h"
 #include "HandSearch.h"
-#include "RecordingProgress.h"
+#include "support/CaseNames.h"
+#include "support/RecordingProgress.h"
 
 namespace vorantis {
 namespace {

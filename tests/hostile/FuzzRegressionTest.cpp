@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "AdifFieldChecks.h"
 #include "FileReader.h"
-#include "PipelineChecks.h"
+#include "properties/AdifFieldChecks.h"
+#include "properties/PipelineChecks.h"
 
 namespace vorantis {
 namespace {
@@ -65,8 +65,8 @@ TEST_P(FuzzRegressionTest, CorpusPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
-                         ::testing::Values(Target{"fuzz_pipeline", fuzzing::CheckPipeline},
-                                           Target{"fuzz_adif_field", fuzzing::CheckAdifField}),
+                         ::testing::Values(Target{"fuzz_pipeline", properties::CheckPipeline},
+                                           Target{"fuzz_adif_field", properties::CheckAdifField}),
                          [](const ::testing::TestParamInfo<Target>& info) {
                            return std::string(info.param.Name);
                          });

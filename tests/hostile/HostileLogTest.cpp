@@ -19,9 +19,9 @@
 #include "FileReader.h"
 #include "HandSearch.h"
 #include "Import.h"
-#include "PipelineChecks.h"
-#include "RecordingProgress.h"
-#include "TestLog.h"
+#include "properties/PipelineChecks.h"
+#include "support/RecordingProgress.h"
+#include "support/TestLog.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VORANTIS_UNDER_ASAN 1
@@ -86,7 +86,7 @@ void ExpectEmptyLists(const ImportResult& result) {
 
 // Every property the fuzz targets check, on all three bands and all searches.
 void ExpectPipelineHolds(std::string_view bytes) {
-  for (const std::string& failure : fuzzing::CheckPipeline(bytes)) ADD_FAILURE() << failure;
+  for (const std::string& failure : properties::CheckPipeline(bytes)) ADD_FAILURE() << failure;
 }
 
 // The fields of one contact in SSB, without "<EOR>".
@@ -512,8 +512,6 @@ TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
 
 // ----- The command-line tool on the same files --------------------------------
 
-#ifdef VORANTIS_CLI_PATH
-
 struct CliRun {
   int Status = -1;
   std::string Out;
@@ -597,8 +595,6 @@ TEST(HostileLogCliTest, HostileFilesGiveExitZeroAndTheirCallsByteForByte) {
     EXPECT_EQ(run.Err, "");
   }
 }
-
-#endif  // VORANTIS_CLI_PATH
 
 }  // namespace
 }  // namespace vorantis

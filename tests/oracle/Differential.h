@@ -26,7 +26,7 @@ inline void PrintTo(HandSearch Search, std::ostream* Out) {
 }
 }  // namespace vorantis
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 
 // Writes every call down, merging runs of StepIt into one entry so that the
 // log of a long search stays short and readable.
@@ -153,4 +153,4 @@ inline std::string SearchName(HandSearch Search) {
   return std::string(InfoOf(Search).Name);
 }
 
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -16,15 +16,15 @@
 #include "Differential.h"
 #include "Generators.h"
 #include "Import.h"
-#include "Oracle.h"
 #include "QsoData.h"
+#include "reference/Reference.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 namespace {
 
 constexpr std::array<std::uint8_t, 3> kBands{6, 4, 3};
 
-::testing::AssertionResult SameCounts(const ImportCounts& Expected, std::size_t Distinct,
+::testing::AssertionResult SameCounts(const reference::ImportCounts& Expected, std::size_t Distinct,
                                       const ImportStats& Actual) {
   const std::array<std::pair<std::size_t, std::size_t>, 7> Pairs{{
       {Expected.Records, Actual.Records},
@@ -52,7 +52,8 @@ constexpr std::array<std::uint8_t, 3> kBands{6, 4, 3};
   EventLog CoreLog(CancelAt);
   EventLog OracleLog(CancelAt);
   const ImportResult Core = vorantis::ImportAdifBytes(Bytes, Band, "log.adi", CoreLog);
-  const ImportOutcome Expected = oracle::ImportAdifBytes(Bytes, Band, "log.adi", OracleLog);
+  const reference::ImportOutcome Expected =
+      reference::ImportAdifBytes(Bytes, Band, "log.adi", OracleLog);
   const ImportStatus ExpectedStatus =
       Expected.Cancelled ? ImportStatus::Cancelled : ImportStatus::Done;
   if (Core.Status != ExpectedStatus) {
@@ -120,7 +121,8 @@ TEST(OracleImport, CancelAtAnyStepLeavesTheListsEmpty) {
   for (int Case = 0; Case < 300; ++Case) {
     const std::vector<std::string> Pool = RandomCalls(R, 1 + R.Below(8));
     const std::string Adif = RandomAdif(R, Pool);
-    const std::size_t Steps = oracle::ReadLines(Adif).size() + oracle::RecordTextsOf(Adif).size();
+    const std::size_t Steps =
+        reference::ReadLines(Adif).size() + reference::RecordTextsOf(Adif).size();
     const std::size_t CancelAt = 1 + R.Below(Steps + 1);
     ASSERT_TRUE(SameImport(Adif, 6, CancelAt))
         << "case " << Case << ", cancel at question " << CancelAt << ", log:\n"
@@ -133,7 +135,7 @@ TEST(OracleImport, RecordTextsMatchTheCoreAssembly) {
   for (int Case = 0; Case < 400; ++Case) {
     const std::vector<std::string> Pool = RandomCalls(R, 1 + R.Below(8));
     const std::string Adif = RandomAdif(R, Pool);
-    const std::vector<std::string> Lines = oracle::ReadLines(Adif);
+    const std::vector<std::string> Lines = reference::ReadLines(Adif);
     ASSERT_EQ(Lines.size(), vorantis::CountLines(Adif)) << "case " << Case << ":\n"
                                                         << Visible(Adif);
 
@@ -141,7 +143,7 @@ TEST(OracleImport, RecordTextsMatchTheCoreAssembly) {
     EventLog OracleLog;
     RecordList Core;
     ASSERT_TRUE(vorantis::AssembleRecords(Adif, Core, CoreLog));
-    const AssembledRecords Expected = oracle::AssembleRecords(Lines, OracleLog);
+    const reference::AssembledRecords Expected = reference::AssembleRecords(Lines, OracleLog);
     std::vector<std::string> CoreTexts;
     for (std::size_t I = 0; I < Core.Count(); ++I) {
       CoreTexts.push_back(Core.RecordText(I));
@@ -160,9 +162,9 @@ TEST(OracleImport, EachLineUpperCasesItsTagsAlike) {
   Random R(5004);
   for (int Case = 0; Case < 300; ++Case) {
     const std::string Adif = RandomAdif(R, RandomCalls(R, 3));
-    for (const std::string& Line : oracle::ReadLines(Adif)) {
-      ASSERT_EQ(oracle::UpperCaseTags(Line), vorantis::UpperCaseTags(Line)) << Visible(Line);
-      ASSERT_EQ(oracle::HasEndOfRecord(Line), vorantis::HasEndOfRecord(Line)) << Visible(Line);
+    for (const std::string& Line : reference::ReadLines(Adif)) {
+      ASSERT_EQ(reference::UpperCaseTags(Line), vorantis::UpperCaseTags(Line)) << Visible(Line);
+      ASSERT_EQ(reference::HasEndOfRecord(Line), vorantis::HasEndOfRecord(Line)) << Visible(Line);
     }
   }
 }
@@ -171,29 +173,29 @@ TEST(OracleImport, EveryContactReadsAndValidatesAlike) {
   Random R(5005);
   for (int Case = 0; Case < 300; ++Case) {
     const std::string Adif = RandomAdif(R, RandomCalls(R, 6));
-    for (const std::string& Record : oracle::RecordTextsOf(Adif)) {
+    for (const std::string& Record : reference::RecordTextsOf(Adif)) {
       for (std::string_view Name : {"CALL", "BAND", "MODE", "NAME", "EOR", "CALLSIGN"}) {
         std::string CoreValue = "untouched";
         std::string ExpectedValue = "untouched";
         const bool CoreFound = vorantis::GetAdifField(Name, Record, CoreValue);
-        const bool ExpectedFound = oracle::GetAdifField(Name, Record, ExpectedValue);
+        const bool ExpectedFound = reference::GetAdifField(Name, Record, ExpectedValue);
         ASSERT_EQ(ExpectedFound, CoreFound) << Name << " in " << Visible(Record);
         ASSERT_EQ(ExpectedValue, CoreValue) << Name << " in " << Visible(Record);
       }
       TQsoData Core;
       ClearQso(Core);
-      Qso Expected;
+      reference::Qso Expected;
       std::string CoreReason = "before";
       std::string ExpectedReason = "before";
       const bool CoreValid = vorantis::ParseQso(Record, CoreReason, Core);
-      const bool ExpectedValid = oracle::ParseQso(Record, ExpectedReason, Expected);
+      const bool ExpectedValid = reference::ParseQso(Record, ExpectedReason, Expected);
       ASSERT_EQ(ExpectedValid, CoreValid) << Visible(Record);
       ASSERT_EQ(ExpectedReason, CoreReason) << Visible(Record);
       if (ExpectedValid) {
         ASSERT_EQ(Expected.Call, Core.Call) << Visible(Record);
         ASSERT_EQ(Expected.Band, Core.Band) << Visible(Record);
         ASSERT_EQ(Expected.Mode, Core.Mode) << Visible(Record);
-        ASSERT_EQ(oracle::BaseCall(Expected.Call), vorantis::BaseCall(Core.Call))
+        ASSERT_EQ(reference::BaseCall(Expected.Call), vorantis::BaseCall(Core.Call))
             << Visible(Expected.Call);
       }
     }
@@ -206,12 +208,12 @@ TEST(OracleImport, CallsWithSlashesReduceAlike) {
     const std::vector<std::string> Pool = RandomCalls(R, 4);
     std::string Call = LoggedCall(R, Pool);
     if (R.Chance(20)) Call = LoggedCall(R, {Call});
-    ASSERT_EQ(oracle::BaseCall(Call), vorantis::BaseCall(Call)) << Visible(Call);
+    ASSERT_EQ(reference::BaseCall(Call), vorantis::BaseCall(Call)) << Visible(Call);
   }
   // A part before the slash far longer than 255 characters stays whole.
   const std::string Long = std::string(300, 'Q') + "/Q7XYZ";
-  EXPECT_EQ(oracle::BaseCall(Long), vorantis::BaseCall(Long));
-  EXPECT_EQ(std::string(300, 'Q'), oracle::BaseCall(Long));
+  EXPECT_EQ(reference::BaseCall(Long), vorantis::BaseCall(Long));
+  EXPECT_EQ(std::string(300, 'Q'), reference::BaseCall(Long));
 }
 
 TEST(OracleImport, BandAndModeTextsCodeAlike) {
@@ -227,8 +229,8 @@ TEST(OracleImport, BandAndModeTextsCodeAlike) {
       "USER3", "FSK",    "BPSK",  "PSK3",   "MFSK",  "",       " SSB",  "SSB ",   "FT8",   "jt65"};
   for (int Case = 0; Case < 1000; ++Case) {
     const std::string Text = R.Chance(50) ? MixCase(R, R.Pick(Texts)) : R.Pick(Texts);
-    ASSERT_EQ(oracle::BandCode(Text), vorantis::BandCode(Text)) << Visible(Text);
-    ASSERT_EQ(oracle::ModeCode(Text), vorantis::ModeCode(Text)) << Visible(Text);
+    ASSERT_EQ(reference::BandCode(Text), vorantis::BandCode(Text)) << Visible(Text);
+    ASSERT_EQ(reference::ModeCode(Text), vorantis::ModeCode(Text)) << Visible(Text);
   }
 }
 
@@ -280,10 +282,11 @@ TEST(OracleKnownAnswers, SmallLogsGiveTheCallsWorkedOutByHand) {
   };
   for (const Case& C : Cases) {
     NullProgress Quiet;
-    const ImportOutcome Out = oracle::ImportAdifBytes(C.Log, C.Band, "log.adi", Quiet);
+    const reference::ImportOutcome Out =
+        reference::ImportAdifBytes(C.Log, C.Band, "log.adi", Quiet);
     EXPECT_TRUE(SameLines(C.Calls, Out.InputList)) << Visible(C.Log);
   }
 }
 
 }  // namespace
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -15,9 +15,9 @@
 #include "Differential.h"
 #include "Generators.h"
 #include "HandSearch.h"
-#include "Oracle.h"
+#include "reference/Reference.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 namespace {
 
 constexpr std::array kAllSearches{HandSearch::Pairs,           HandSearch::ThreeOfAKind,
@@ -39,7 +39,7 @@ std::string Describe(const TCallIndex& Index) {
   EventLog CoreLog(CancelAt);
   EventLog OracleLog(CancelAt);
   const SearchOutput Core = vorantis::RunHandSearch(Search, Index, InputCount, CoreLog);
-  const SearchOutput Expected = oracle::RunHandSearch(Search, Index, InputCount, OracleLog);
+  const SearchOutput Expected = reference::RunHandSearch(Search, Index, InputCount, OracleLog);
   if (auto R = SameOutput(Expected, Core); !R) return R;
   if (auto R = SameLines(OracleLog.Events, CoreLog.Events); !R) return R << "(progress calls)";
   return ::testing::AssertionSuccess();
@@ -87,7 +87,7 @@ TEST(OracleCallIndex, CoreBuildsTheSameIndexFromCollidingCalls) {
     TCallIndex Core;
     TCallIndex Expected;
     vorantis::BuildCallIndex(Calls, Core);
-    oracle::BuildCallIndex(Calls, Expected);
+    reference::BuildCallIndex(Calls, Expected);
     ASSERT_TRUE(SameIndex(Expected, Core)) << "case " << Case;
   }
 }
@@ -99,7 +99,7 @@ TEST(OracleCallIndex, CoreAppendsToAnIndexThatIsNotEmpty) {
   for (int Round = 0; Round < 5; ++Round) {
     const std::vector<std::string> Calls = RandomCalls(R, 20);
     vorantis::BuildCallIndex(Calls, Core);
-    oracle::BuildCallIndex(Calls, Expected);
+    reference::BuildCallIndex(Calls, Expected);
   }
   EXPECT_TRUE(SameIndex(Expected, Core));
 }
@@ -135,7 +135,7 @@ TEST_P(EverySearch, RunTwiceGivesTheSameLinesAsOnce) {
   const SearchOutput First = vorantis::RunHandSearch(GetParam(), Index, Calls.size(), Quiet);
   const SearchOutput Second = vorantis::RunHandSearch(GetParam(), Index, Calls.size(), Quiet);
   EXPECT_TRUE(SameOutput(First, Second));
-  EXPECT_TRUE(SameOutput(oracle::RunHandSearch(GetParam(), Index, Calls.size(), Quiet), Second));
+  EXPECT_TRUE(SameOutput(reference::RunHandSearch(GetParam(), Index, Calls.size(), Quiet), Second));
 }
 
 std::string ParamName(const ::testing::TestParamInfo<HandSearch>& Info) {
@@ -240,9 +240,9 @@ TEST(OracleKnownAnswers, SmallIndexesGiveTheLinesWorkedOutByHand) {
   };
   for (const KnownCase& Case : Cases) {
     TCallIndex Index;
-    oracle::BuildCallIndex(Case.Calls, Index);
+    reference::BuildCallIndex(Case.Calls, Index);
     NullProgress Quiet;
-    const SearchOutput Out = oracle::RunHandSearch(Case.Search, Index, Case.Calls.size(), Quiet);
+    const SearchOutput Out = reference::RunHandSearch(Case.Search, Index, Case.Calls.size(), Quiet);
     EXPECT_TRUE(SameLines(Case.Lines, Out.Lines))
         << SearchName(Case.Search) << " on " << ::testing::PrintToString(Case.Calls);
     EXPECT_TRUE(SameLines(Case.Trace, Out.Trace))
@@ -251,4 +251,4 @@ TEST(OracleKnownAnswers, SmallIndexesGiveTheLinesWorkedOutByHand) {
 }
 
 }  // namespace
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -1,4 +1,4 @@
-#include "PipelineChecks.h"
+#include "properties/PipelineChecks.h"
 
 #include <algorithm>
 #include <array>
@@ -14,24 +14,19 @@
 #include "HandSearch.h"
 #include "Import.h"
 #include "StrFunct.h"
+#include "reference/Reference.h"
 
-#if VORANTIS_HAVE_ORACLE
-#include "Oracle.h"
-#endif
-
-namespace vorantis::fuzzing {
+namespace vorantis::properties {
 namespace {
 
 constexpr std::array<std::uint8_t, 3> kBandCodes{6, 4, 3};  // 40M, 80M (for 75M), 160M
 constexpr std::string_view kFileName = "fuzz.adi";
 
-#if VORANTIS_HAVE_ORACLE
 // The reference import rebuilds its records with a quadratic search, and the
 // reference searches compare every entry with every other: keep them to sizes
 // where a fuzz run still does thousands of inputs a second.
-constexpr std::size_t kOracleImportBytes = 4096;
-constexpr std::size_t kOracleIndexEntries = 300;
-#endif
+constexpr std::size_t kReferenceImportBytes = 4096;
+constexpr std::size_t kReferenceIndexEntries = 300;
 
 // FNV-1a: the same choice of cancel point for the same bytes on every run.
 std::uint64_t HashOf(std::string_view bytes) {
@@ -455,19 +450,17 @@ bool HasProgress(HandSearch search) {
 
 // ----- Comparison with the straightforward versions ------------------------
 
-#if VORANTIS_HAVE_ORACLE
-
 void CompareProgress(const ScriptedProgress& fast, const ScriptedProgress& plain, Report& report) {
   report.Expect(fast.Phases == plain.Phases, "progress phases differ from the reference");
   report.Expect(fast.Log == plain.Log, "progress calls differ from the reference");
 }
 
-void CompareWithOracleImport(std::string_view bytes, std::uint8_t band, std::size_t cancelAt,
-                             const ImportResult& fast, const ScriptedProgress& fastProgress,
-                             Report& report) {
+void CompareWithReferenceImport(std::string_view bytes, std::uint8_t band, std::size_t cancelAt,
+                                const ImportResult& fast, const ScriptedProgress& fastProgress,
+                                Report& report) {
   ScriptedProgress plainProgress(cancelAt);
-  const oracle::ImportOutcome plain =
-      oracle::ImportAdifBytes(bytes, band, kFileName, plainProgress);
+  const reference::ImportOutcome plain =
+      reference::ImportAdifBytes(bytes, band, kFileName, plainProgress);
   CompareProgress(fastProgress, plainProgress, report);
   report.Expect(plain.Cancelled == (fast.Status == ImportStatus::Cancelled),
                 "cancel differs from the reference import");
@@ -480,7 +473,7 @@ void CompareWithOracleImport(std::string_view bytes, std::uint8_t band, std::siz
                     fast.Index.SuffixList == plain.Index.SuffixList,
                 "index differs from the reference import");
   if (plain.Cancelled) return;
-  const oracle::ImportCounts& c = plain.Counts;
+  const reference::ImportCounts& c = plain.Counts;
   const ImportStats& s = fast.Stats;
   report.Expect(s.Records == c.Records && s.InvalidCall == c.InvalidCall &&
                     s.InvalidBand == c.InvalidBand && s.InvalidMode == c.InvalidMode &&
@@ -488,11 +481,11 @@ void CompareWithOracleImport(std::string_view bytes, std::uint8_t band, std::siz
                 "import counts differ from the reference import");
 }
 
-void CompareWithOracleSearch(HandSearch search, const TCallIndex& index, std::size_t inputCount,
-                             std::size_t cancelAt, const SearchOutput& fast,
-                             const ScriptedProgress& fastProgress, Report& report) {
+void CompareWithReferenceSearch(HandSearch search, const TCallIndex& index, std::size_t inputCount,
+                                std::size_t cancelAt, const SearchOutput& fast,
+                                const ScriptedProgress& fastProgress, Report& report) {
   ScriptedProgress plainProgress(cancelAt);
-  const SearchOutput plain = oracle::RunHandSearch(search, index, inputCount, plainProgress);
+  const SearchOutput plain = reference::RunHandSearch(search, index, inputCount, plainProgress);
   if (fast.Lines != plain.Lines) {
     std::size_t at = 0;
     while (at < fast.Lines.size() && at < plain.Lines.size() && fast.Lines[at] == plain.Lines[at])
@@ -505,8 +498,6 @@ void CompareWithOracleSearch(HandSearch search, const TCallIndex& index, std::si
   report.Expect(fast.Cancelled == plain.Cancelled, "cancel differs from the reference");
   CompareProgress(fastProgress, plainProgress, report);
 }
-
-#endif
 
 // ----- One band -------------------------------------------------------------
 
@@ -537,17 +528,13 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
           cancelled.Status == ImportStatus::Done && cancelled.InputList == imported.InputList,
           "import without cancel differs");
     }
-#if VORANTIS_HAVE_ORACLE
-    if (bytes.size() <= kOracleImportBytes)
-      CompareWithOracleImport(bytes, band, cancelAt, cancelled, progress, report);
-#endif
+    if (bytes.size() <= kReferenceImportBytes)
+      CompareWithReferenceImport(bytes, band, cancelAt, cancelled, progress, report);
   }
-#if VORANTIS_HAVE_ORACLE
-  if (bytes.size() <= kOracleImportBytes) {
+  if (bytes.size() <= kReferenceImportBytes) {
     report.SetContext(context + ", reference import");
-    CompareWithOracleImport(bytes, band, 0, imported, importProgress, report);
+    CompareWithReferenceImport(bytes, band, 0, imported, importProgress, report);
   }
-#endif
 
   const TCallIndex& index = imported.Index;
   const std::size_t inputCount = imported.InputList.size();
@@ -567,10 +554,8 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
       report.Expect(progress.Phases.empty() && progress.Log.empty(),
                     "a search without a progress display used it");
     }
-#if VORANTIS_HAVE_ORACLE
-    const bool small = index.Count() <= kOracleIndexEntries;
-    if (small) CompareWithOracleSearch(info.Id, index, inputCount, 0, out, progress, report);
-#endif
+    const bool small = index.Count() <= kReferenceIndexEntries;
+    if (small) CompareWithReferenceSearch(info.Id, index, inputCount, 0, out, progress, report);
     if (!tryCancel || !HasProgress(info.Id)) continue;
 
     const std::size_t cancelAt = 1 + (hash >> 16) % (progress.Questions + 1);
@@ -584,10 +569,8 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
     report.Expect(cut.Lines.empty() || cut.Lines.back() == kGroupSeparator,
                   "Cancel left a group open");
     CheckSearch(info.Id, cut, facts, report);
-#if VORANTIS_HAVE_ORACLE
     if (small)
-      CompareWithOracleSearch(info.Id, index, inputCount, cancelAt, cut, cancelProgress, report);
-#endif
+      CompareWithReferenceSearch(info.Id, index, inputCount, cancelAt, cut, cancelProgress, report);
   }
 }
 
@@ -619,4 +602,4 @@ std::vector<std::string> CheckPipeline(std::string_view Bytes) {
   return failures;
 }
 
-}  // namespace vorantis::fuzzing
+}  // namespace vorantis::properties

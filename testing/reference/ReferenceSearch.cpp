@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Oracle.h"
+#include "reference/Reference.h"
 
-namespace vorantis::oracle {
+namespace vorantis::reference {
 
 namespace {
 
@@ -216,19 +216,19 @@ SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size
                            ProgressSink& Progress) {
   switch (Search) {
     case HandSearch::Pairs:
-      return oracle::FindPairs(Index, InputCount, Progress);
+      return reference::FindPairs(Index, InputCount, Progress);
     case HandSearch::ThreeOfAKind:
-      return oracle::FindThreeOfAKind(Index);
+      return reference::FindThreeOfAKind(Index);
     case HandSearch::Straights:
-      return oracle::FindStraights(Index);
+      return reference::FindStraights(Index);
     case HandSearch::Flushes:
-      return oracle::FindFlushes(Index);
+      return reference::FindFlushes(Index);
     case HandSearch::StraightFlushes:
-      return oracle::FindStraightFlushes(Index);
+      return reference::FindStraightFlushes(Index);
     case HandSearch::RoyalFlushes:
-      return oracle::FindRoyalFlushes(Index, InputCount, Progress);
+      return reference::FindRoyalFlushes(Index, InputCount, Progress);
   }
   return {};
 }
 
-}  // namespace vorantis::oracle
+}  // namespace vorantis::reference

@@ -1,12 +1,12 @@
-#include "AdifFieldChecks.h"
+#include "properties/AdifFieldChecks.h"
 
 #include <array>
 #include <cstddef>
 
 #include "AdifField.h"
-#include "PipelineChecks.h"
+#include "properties/PipelineChecks.h"
 
-namespace vorantis::fuzzing {
+namespace vorantis::properties {
 namespace {
 
 constexpr std::array<std::string_view, 3> kNames{"CALL", "BAND", "MODE"};
@@ -91,4 +91,4 @@ std::vector<std::string> CheckAdifField(std::string_view Input) {
   return failures;
 }
 
-}  // namespace vorantis::fuzzing
+}  // namespace vorantis::properties

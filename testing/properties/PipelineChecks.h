@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-namespace vorantis::fuzzing {
+namespace vorantis::properties {
 
 // Imports Bytes for each of the three bands, runs the six searches on every
 // resulting index (for some inputs again with Cancel pressed at a question
 // chosen from the bytes) and returns one line for every property that does
-// not hold; empty when all is well. When the straightforward reference
-// versions are built in, small inputs are also compared with them line for
-// line and progress call for progress call.
+// not hold; empty when all is well. Small inputs are also compared with the
+// straightforward versions of testing/reference, line for line and progress
+// call for progress call.
 std::vector<std::string> CheckPipeline(std::string_view Bytes);
 
 // A printable excerpt of a byte string for failure messages.
 std::string Show(std::string_view Text);
 
-}  // namespace vorantis::fuzzing
+}  // namespace vorantis::properties

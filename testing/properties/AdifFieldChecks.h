@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vorantis::fuzzing {
+namespace vorantis::properties {
 
 // The first byte of Input picks the field name (CALL, BAND or MODE) and
 // whether the value starts empty or filled; the rest is the record text.
@@ -13,4 +13,4 @@ namespace vorantis::fuzzing {
 // for every difference; empty when they agree.
 std::vector<std::string> CheckAdifField(std::string_view Input);
 
-}  // namespace vorantis::fuzzing
+}  // namespace vorantis::properties

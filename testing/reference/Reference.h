@@ -19,7 +19,7 @@
 #include "HandSearch.h"
 #include "Progress.h"
 
-namespace vorantis::oracle {
+namespace vorantis::reference {
 
 // ----- Byte-string helpers -------------------------------------------------
 
@@ -104,4 +104,4 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
 SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress);
 
-}  // namespace vorantis::oracle
+}  // namespace vorantis::reference

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Oracle.h"
+#include "reference/Reference.h"
 
-namespace vorantis::oracle {
+namespace vorantis::reference {
 
 namespace {
 
@@ -395,8 +395,8 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t Band, std::st
     Contact.Call = BaseCall(Contact.Call);
     if (!ListHolds(Out.InputList, Contact.Call)) Out.InputList.push_back(Contact.Call);
   }
-  oracle::BuildCallIndex(Out.InputList, Out.Index);
+  reference::BuildCallIndex(Out.InputList, Out.Index);
   return Out;
 }
 
-}  // namespace vorantis::oracle
+}  // namespace vorantis::reference
