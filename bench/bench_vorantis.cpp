@@ -9,7 +9,6 @@
 // keeps the 40M band, as an operator would.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +31,7 @@
 #include "LogGenerator.h"
 #include "Progress.h"
 #include "reference/Reference.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -52,25 +52,10 @@ const std::uint8_t kBand = BandChoiceCode(FindBandChoice("40M"));
 // The generated logs, written on first use and removed with the folder.
 class LogFolder {
  public:
-  LogFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/vorantis-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr)
-      Fail("cannot create a folder for the logs in " + pattern);
-    folder_ = pattern;
-  }
-  ~LogFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  LogFolder(const LogFolder&) = delete;
-  LogFolder& operator=(const LogFolder&) = delete;
-
   const std::string& PathOf(std::int64_t contacts) {
     auto found = paths_.find(contacts);
     if (found != paths_.end()) return found->second;
-    const std::string path = folder_ + "/log-" + std::to_string(contacts) + ".adi";
+    const std::string path = folder_.Path("log-" + std::to_string(contacts) + ".adi");
     std::string reason;
     bench::LogShape shape;
     shape.Contacts = static_cast<std::size_t>(contacts);
@@ -80,7 +65,7 @@ class LogFolder {
   }
 
  private:
-  std::string folder_;
+  testing::TempDir folder_{"bench"};
   std::map<std::int64_t, std::string> paths_;
 };
 

@@ -4,10 +4,12 @@
 #include <cstddef>
 
 #include "AdifField.h"
-#include "properties/PipelineChecks.h"
+#include "support/Printing.h"
 
 namespace vorantis::properties {
 namespace {
+
+using testing::Show;
 
 constexpr std::array<std::string_view, 3> kNames{"CALL", "BAND", "MODE"};
 constexpr std::string_view kUntouched = "untouched";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -15,9 +14,14 @@
 #include "Import.h"
 #include "StrFunct.h"
 #include "reference/Reference.h"
+#include "support/Printing.h"
+#include "support/RecordingProgress.h"
 
 namespace vorantis::properties {
 namespace {
+
+using testing::RecordingProgress;
+using testing::Show;
 
 constexpr std::array<std::uint8_t, 3> kBandCodes{6, 4, 3};  // 40M, 80M (for 75M), 160M
 constexpr std::string_view kFileName = "fuzz.adi";
@@ -37,43 +41,6 @@ std::uint64_t HashOf(std::string_view bytes) {
   }
   return h;
 }
-
-// Records what an operation tells its progress display (one letter per call:
-// S for StepIt, Y or N for a Cancelled question and its answer, M for
-// ProcessMessages) and answers Cancel from a chosen question on.
-class ScriptedProgress : public ProgressSink {
- public:
-  explicit ScriptedProgress(std::size_t cancelAtQuestion = 0) : cancelAt_(cancelAtQuestion) {}
-
-  void Start(const std::string& caption, std::size_t total, bool cancellable) override {
-    Phases.push_back({caption, total, cancellable, 0});
-  }
-  void StepIt() override {
-    if (!Phases.empty()) ++Phases.back().Steps;
-    Log.push_back('S');
-  }
-  bool Cancelled() override {
-    ++Questions;
-    const bool yes = cancelAt_ != 0 && Questions >= cancelAt_;
-    Log.push_back(yes ? 'Y' : 'N');
-    return yes;
-  }
-  void ProcessMessages() override { Log.push_back('M'); }
-
-  struct Phase {
-    std::string Caption;
-    std::size_t Total;
-    bool Cancellable;
-    std::size_t Steps;
-    bool operator==(const Phase&) const = default;
-  };
-  std::vector<Phase> Phases;
-  std::string Log;
-  std::size_t Questions = 0;
-
- private:
-  std::size_t cancelAt_;
-};
 
 class Report {
  public:
@@ -154,7 +121,7 @@ void CheckIndex(const std::vector<std::string>& inputList, const TCallIndex& ind
 }
 
 void CheckImport(std::string_view bytes, const ImportResult& result,
-                 const ScriptedProgress& progress, Report& report) {
+                 const RecordingProgress& progress, Report& report) {
   report.Expect(result.Status == ImportStatus::Done, "import did not end as done");
   CheckInputList(result.InputList, report);
   CheckIndex(result.InputList, result.Index, report);
@@ -450,15 +417,16 @@ bool HasProgress(HandSearch search) {
 
 // ----- Comparison with the straightforward versions ------------------------
 
-void CompareProgress(const ScriptedProgress& fast, const ScriptedProgress& plain, Report& report) {
+void CompareProgress(const RecordingProgress& fast, const RecordingProgress& plain,
+                     Report& report) {
   report.Expect(fast.Phases == plain.Phases, "progress phases differ from the reference");
-  report.Expect(fast.Log == plain.Log, "progress calls differ from the reference");
+  report.Expect(fast.Events == plain.Events, "progress calls differ from the reference");
 }
 
 void CompareWithReferenceImport(std::string_view bytes, std::uint8_t band, std::size_t cancelAt,
-                                const ImportResult& fast, const ScriptedProgress& fastProgress,
+                                const ImportResult& fast, const RecordingProgress& fastProgress,
                                 Report& report) {
-  ScriptedProgress plainProgress(cancelAt);
+  RecordingProgress plainProgress(cancelAt);
   const reference::ImportOutcome plain =
       reference::ImportAdifBytes(bytes, band, kFileName, plainProgress);
   CompareProgress(fastProgress, plainProgress, report);
@@ -483,8 +451,8 @@ void CompareWithReferenceImport(std::string_view bytes, std::uint8_t band, std::
 
 void CompareWithReferenceSearch(HandSearch search, const TCallIndex& index, std::size_t inputCount,
                                 std::size_t cancelAt, const SearchOutput& fast,
-                                const ScriptedProgress& fastProgress, Report& report) {
-  ScriptedProgress plainProgress(cancelAt);
+                                const RecordingProgress& fastProgress, Report& report) {
+  RecordingProgress plainProgress(cancelAt);
   const SearchOutput plain = reference::RunHandSearch(search, index, inputCount, plainProgress);
   if (fast.Lines != plain.Lines) {
     std::size_t at = 0;
@@ -504,7 +472,7 @@ void CompareWithReferenceSearch(HandSearch search, const TCallIndex& index, std:
 void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Report& report) {
   const std::string context = "band " + std::to_string(band);
   report.SetContext(context);
-  ScriptedProgress importProgress;
+  RecordingProgress importProgress;
   const ImportResult imported =
       ImportAdifBytes(std::string(bytes), band, kFileName, importProgress);
   CheckImport(bytes, imported, importProgress, report);
@@ -515,7 +483,7 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
   if (tryCancel) {
     const std::size_t cancelAt = 1 + (hash >> 8) % (importProgress.Questions + 1);
     report.SetContext(context + ", import cancelled at question " + std::to_string(cancelAt));
-    ScriptedProgress progress(cancelAt);
+    RecordingProgress progress(cancelAt);
     const ImportResult cancelled = ImportAdifBytes(std::string(bytes), band, kFileName, progress);
     if (cancelAt <= importProgress.Questions) {
       report.Expect(cancelled.Status == ImportStatus::Cancelled, "import not cancelled");
@@ -541,7 +509,7 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
   const IndexFacts facts(index);
   for (const HandSearchInfo& info : kHandSearches) {
     report.SetContext(context + ", " + std::string(info.Name));
-    ScriptedProgress progress;
+    RecordingProgress progress;
     const SearchOutput out = RunHandSearch(info.Id, index, inputCount, progress);
     report.Expect(!out.Cancelled, "cancelled without Cancel");
     CheckSearch(info.Id, out, facts, report);
@@ -551,7 +519,7 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
                     "progress does not step once per entry");
       report.Expect(progress.Questions == index.Count() / 11, "Cancel not asked every 11th pass");
     } else {
-      report.Expect(progress.Phases.empty() && progress.Log.empty(),
+      report.Expect(progress.Phases.empty() && progress.Events.empty(),
                     "a search without a progress display used it");
     }
     const bool small = index.Count() <= kReferenceIndexEntries;
@@ -561,7 +529,7 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
     const std::size_t cancelAt = 1 + (hash >> 16) % (progress.Questions + 1);
     report.SetContext(context + ", " + std::string(info.Name) + " cancelled at question " +
                       std::to_string(cancelAt));
-    ScriptedProgress cancelProgress(cancelAt);
+    RecordingProgress cancelProgress(cancelAt);
     const SearchOutput cut = RunHandSearch(info.Id, index, inputCount, cancelProgress);
     report.Expect(cut.Cancelled == (cancelAt <= progress.Questions), "Cancel not honoured");
     report.Expect(StartsWith(out.Lines, cut.Lines), "lines after Cancel are not a beginning");
@@ -575,24 +543,6 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
 }
 
 }  // namespace
-
-std::string Show(std::string_view text) {
-  constexpr std::size_t kShown = 60;
-  std::string out = "\"";
-  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 32 && c < 127 && c != '"' && c != '\\') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      out += escaped;
-    }
-  }
-  out.push_back('"');
-  if (text.size() > kShown) out += "... (" + std::to_string(text.size()) + " bytes)";
-  return out;
-}
 
 std::vector<std::string> CheckPipeline(std::string_view Bytes) {
   std::vector<std::string> failures;

@@ -17,7 +17,4 @@ namespace vorantis::properties {
 // call for progress call.
 std::vector<std::string> CheckPipeline(std::string_view Bytes);
 
-// A printable excerpt of a byte string for failure messages.
-std::string Show(std::string_view Text);
-
 }  // namespace vorantis::properties

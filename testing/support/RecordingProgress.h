@@ -1,5 +1,6 @@
-// A progress sink for tests: records every call and can answer Cancel at a
-// chosen question.
+// A progress display for tests, fuzzing and comparisons with the reference
+// versions: it writes down every call an operation makes and can answer
+// Cancel from a chosen question on.
 #pragma once
 
 #include <cstddef>
@@ -14,34 +15,32 @@ class RecordingProgress : public ProgressSink {
  public:
   struct Phase {
     std::string Caption;
-    std::size_t Total;
-    bool Cancellable;
+    std::size_t Total = 0;
+    bool Cancellable = false;
     std::size_t Steps = 0;
+    bool operator==(const Phase&) const = default;
   };
 
-  // CancelAtQuestion: the 1-based Cancelled() call that answers true (0: never).
+  // CancelAtQuestion: the 1-based Cancelled() question that answers true,
+  // and every one after it (0: never).
   explicit RecordingProgress(std::size_t CancelAtQuestion = 0) : cancelAt_(CancelAtQuestion) {}
 
-  void Start(const std::string& Caption, std::size_t Total, bool Cancellable) override {
-    Phases.push_back({Caption, Total, Cancellable});
-  }
-  void StepIt() override {
-    if (!Phases.empty()) ++Phases.back().Steps;
-    ++Steps;
-  }
-  bool Cancelled() override {
-    ++Questions;
-    return cancelAt_ != 0 && Questions >= cancelAt_;
-  }
-  void ProcessMessages() override { ++MessageRuns; }
+  void Start(const std::string& Caption, std::size_t Total, bool Cancellable) override;
+  void StepIt() override;
+  bool Cancelled() override;
+  void ProcessMessages() override;
 
   std::vector<Phase> Phases;
+  // Every call in order, a run of StepIt calls as one entry ("StepIt x12"),
+  // so that the calls of two operations can be compared and shown.
+  std::vector<std::string> Events;
   std::size_t Steps = 0;
   std::size_t Questions = 0;
   std::size_t MessageRuns = 0;
 
  private:
   std::size_t cancelAt_;
+  std::size_t stepRun_ = 0;  // StepIt calls since the last other call
 };
 
 }  // namespace vorantis::testing

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "FileReader.h"
 #include "Import.h"
 #include "support/RecordingProgress.h"
+#include "support/TempDir.h"
 #include "support/TestLog.h"
 
 namespace vorantis {
@@ -17,6 +14,7 @@ using testing::Field;
 using testing::Header;
 using testing::Qso;
 using testing::RecordingProgress;
+using testing::TempDir;
 
 constexpr std::uint8_t k40M = 6;
 constexpr std::uint8_t k80M = 4;
@@ -124,35 +122,33 @@ TEST(ImportAdif, CancelInEitherPhaseLeavesEverythingEmpty) {
 }
 
 TEST(ImportAdifFile, ReportsAFileThatCannotBeRead) {
+  const TempDir dir("import");
   NullProgress progress;
-  const auto missing = std::filesystem::temp_directory_path() / "vorantis-no-such-log.adi";
-  ImportResult result = ImportAdifFile(missing.string(), k40M, progress);
+  ImportResult result = ImportAdifFile(dir.Path("no-such-log.adi"), k40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(CannotReadMessage("log.adi", result.ErrorReason),
             "Cannot read \"log.adi\": No such file or directory");
 
-  result = ImportAdifFile(std::filesystem::temp_directory_path().string(), k40M, progress);
+  result = ImportAdifFile(dir.Folder(), k40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Is a directory");
 }
 
 TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
-  const auto path = std::filesystem::temp_directory_path() / "vorantis-import-test.fifo";
-  std::filesystem::remove(path);
+  const TempDir dir("import");
+  const std::string path = dir.Path("log.fifo");
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(path.string(), k40M, progress);
-  std::filesystem::remove(path);
+  const ImportResult result = ImportAdifFile(path, k40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_TRUE(result.InputList.empty());
 }
 
 TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {
-  const auto path = std::filesystem::temp_directory_path() / "vorantis-import-test.adi";
-  std::ofstream(path, std::ios::binary) << Qso("Q1AB");
+  const TempDir dir("import");
+  const std::string path = dir.Write("vorantis-import-test.adi", Qso("Q1AB"));
   RecordingProgress progress;
-  const ImportResult result = ImportAdifFile(path.string(), k40M, progress);
-  std::filesystem::remove(path);
+  const ImportResult result = ImportAdifFile(path, k40M, progress);
   EXPECT_EQ(result.InputList, (std::vector<std::string>{"Q1AB"}));
   ASSERT_FALSE(progress.Phases.empty());
   EXPECT_EQ(progress.Phases[0].Caption, "Analyzing ADIF data: vorantis-import-test.adi");

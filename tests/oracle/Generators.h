@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CallIndex.h"
-#include "Differential.h"
+#include "support/Random.h"
 
 namespace vorantis::testing {
 

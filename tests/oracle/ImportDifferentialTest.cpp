@@ -18,6 +18,7 @@
 #include "Import.h"
 #include "QsoData.h"
 #include "reference/Reference.h"
+#include "support/RecordingProgress.h"
 
 namespace vorantis::testing {
 namespace {
@@ -49,8 +50,8 @@ constexpr std::array<std::uint8_t, 3> kBands{6, 4, 3};
 
 ::testing::AssertionResult SameImport(const std::string& Bytes, std::uint8_t Band,
                                       std::size_t CancelAt = 0) {
-  EventLog CoreLog(CancelAt);
-  EventLog OracleLog(CancelAt);
+  RecordingProgress CoreLog(CancelAt);
+  RecordingProgress OracleLog(CancelAt);
   const ImportResult Core = vorantis::ImportAdifBytes(Bytes, Band, "log.adi", CoreLog);
   const reference::ImportOutcome Expected =
       reference::ImportAdifBytes(Bytes, Band, "log.adi", OracleLog);
@@ -139,8 +140,8 @@ TEST(OracleImport, RecordTextsMatchTheCoreAssembly) {
     ASSERT_EQ(Lines.size(), vorantis::CountLines(Adif)) << "case " << Case << ":\n"
                                                         << Visible(Adif);
 
-    EventLog CoreLog;
-    EventLog OracleLog;
+    RecordingProgress CoreLog;
+    RecordingProgress OracleLog;
     RecordList Core;
     ASSERT_TRUE(vorantis::AssembleRecords(Adif, Core, CoreLog));
     const reference::AssembledRecords Expected = reference::AssembleRecords(Lines, OracleLog);

@@ -19,15 +19,12 @@
 #include "HandSearch.h"
 #include "Import.h"
 #include "reference/Reference.h"
+#include "support/RecordingProgress.h"
 
 namespace vorantis::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array kAllSearches{HandSearch::Pairs,           HandSearch::ThreeOfAKind,
-                                  HandSearch::Straights,       HandSearch::Flushes,
-                                  HandSearch::StraightFlushes, HandSearch::RoyalFlushes};
 
 fs::path SamplesDir() {
   return fs::path(VORANTIS_SAMPLES_DIR);
@@ -50,14 +47,14 @@ std::string ReadBytes(const fs::path& Path) {
 }
 
 void ExpectSameSearches(const TCallIndex& Index, std::size_t InputCount, const std::string& Where) {
-  for (HandSearch Search : kAllSearches) {
-    EventLog CoreLog;
-    EventLog OracleLog;
-    const SearchOutput Core = vorantis::RunHandSearch(Search, Index, InputCount, CoreLog);
-    const SearchOutput Expected = reference::RunHandSearch(Search, Index, InputCount, OracleLog);
-    EXPECT_TRUE(SameOutput(Expected, Core)) << Where << ", " << SearchName(Search);
+  for (const HandSearchInfo& Search : kHandSearches) {
+    RecordingProgress CoreLog;
+    RecordingProgress OracleLog;
+    const SearchOutput Core = vorantis::RunHandSearch(Search.Id, Index, InputCount, CoreLog);
+    const SearchOutput Expected = reference::RunHandSearch(Search.Id, Index, InputCount, OracleLog);
+    EXPECT_TRUE(SameOutput(Expected, Core)) << Where << ", " << Search.Name;
     EXPECT_TRUE(SameLines(OracleLog.Events, CoreLog.Events))
-        << Where << ", " << SearchName(Search) << " (progress calls)";
+        << Where << ", " << Search.Name << " (progress calls)";
   }
 }
 
@@ -70,8 +67,8 @@ TEST(OracleSampleLogs, EveryLogAndBandImportsAndSearchesAlike) {
     for (int Choice = 0; Choice < static_cast<int>(kBandChoices.size()); ++Choice) {
       const std::uint8_t Band = BandChoiceCode(Choice);
       const std::string Where = Name + " on " + std::string(kBandChoices[Choice]);
-      EventLog CoreLog;
-      EventLog OracleLog;
+      RecordingProgress CoreLog;
+      RecordingProgress OracleLog;
       const ImportResult Core = vorantis::ImportAdifBytes(Bytes, Band, Name, CoreLog);
       const reference::ImportOutcome Expected =
           reference::ImportAdifBytes(Bytes, Band, Name, OracleLog);
