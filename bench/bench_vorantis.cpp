@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "ByteBuffer.h"
-#include "CallIndex.h"
-#include "FileReader.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "LogGenerator.h"
 #include "Progress.h"
+#include "adif/ByteBuffer.h"
+#include "adif/FileReader.h"
+#include "hands/CallIndex.h"
 #include "reference/Reference.h"
 #include "support/TempDir.h"
 

@@ -1,14 +1,6 @@
 #include "HandSearch.h"
 
-#include "StrFunct.h"
-
 namespace vorantis {
-
-char FirstDigit(std::string_view S) {
-  for (char c : S)
-    if (IsDigitChar(c)) return c;
-  return '\0';
-}
 
 const HandSearchInfo& InfoOf(HandSearch Search) {
   for (const HandSearchInfo& info : kHandSearches)

@@ -1,12 +1,12 @@
 #include "Import.h"
 
-#include "AdifRecords.h"
-#include "BandMode.h"
-#include "BaseCall.h"
-#include "CaselessList.h"
-#include "FileReader.h"
-#include "QsoData.h"
-#include "StrFunct.h"
+#include "adif/AdifRecords.h"
+#include "adif/FileReader.h"
+#include "contacts/BandMode.h"
+#include "contacts/BaseCall.h"
+#include "contacts/QsoData.h"
+#include "text/CaselessList.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ByteBuffer.h"
-#include "CallIndex.h"
 #include "Progress.h"
+#include "adif/ByteBuffer.h"
+#include "adif/FileReader.h"  // CannotReadMessage: the text for an unreadable file
+#include "hands/CallIndex.h"
 
 namespace vorantis {
 

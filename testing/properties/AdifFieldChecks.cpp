@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "AdifField.h"
+#include "adif/AdifField.h"
 #include "support/Printing.h"
 
 namespace vorantis::properties {

@@ -9,13 +9,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "AdifRecords.h"
 #include "HandSearch.h"
 #include "Import.h"
-#include "StrFunct.h"
+#include "adif/AdifRecords.h"
 #include "reference/Reference.h"
 #include "support/Printing.h"
 #include "support/RecordingProgress.h"
+#include "text/StrFunct.h"
 
 namespace vorantis::properties {
 namespace {

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CallIndex.h"
 #include "HandSearch.h"
 #include "Progress.h"
+#include "hands/CallIndex.h"
 
 namespace vorantis::reference {
 

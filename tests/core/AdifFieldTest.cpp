@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AdifField.h"
+#include "adif/AdifField.h"
 #include "support/CaseNames.h"
 
 namespace vorantis {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AdifRecords.h"
+#include "adif/AdifRecords.h"
 #include "support/CaseNames.h"
 #include "support/RecordingProgress.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CallIndex.h"
 #include "HandSearch.h"
+#include "hands/CallIndex.h"
 #include "support/CaseNames.h"
 #include "support/RecordingProgress.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FileReader.h"
+#include "adif/FileReader.h"
 #include "properties/AdifFieldChecks.h"
 #include "properties/PipelineChecks.h"
 

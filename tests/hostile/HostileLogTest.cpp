@@ -4,18 +4,15 @@
 // folder, so nothing large is kept in the repository.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "FileReader.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "properties/PipelineChecks.h"

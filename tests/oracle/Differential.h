@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CallIndex.h"
 #include "HandSearch.h"
+#include "hands/CallIndex.h"
 #include "support/Printing.h"
 
 namespace vorantis::testing {

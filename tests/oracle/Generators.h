@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "CallIndex.h"
+#include "hands/CallIndex.h"
 #include "support/Random.h"
 
 namespace vorantis::testing {

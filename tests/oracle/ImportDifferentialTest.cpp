@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "AdifField.h"
-#include "AdifRecords.h"
-#include "BandMode.h"
-#include "BaseCall.h"
 #include "Differential.h"
 #include "Generators.h"
 #include "Import.h"
-#include "QsoData.h"
+#include "adif/AdifField.h"
+#include "adif/AdifRecords.h"
+#include "contacts/BandMode.h"
+#include "contacts/BaseCall.h"
+#include "contacts/QsoData.h"
 #include "reference/Reference.h"
 #include "support/RecordingProgress.h"
 

@@ -13,11 +13,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "AdifRecords.h"
-#include "CallIndex.h"
 #include "Differential.h"
 #include "HandSearch.h"
 #include "Import.h"
+#include "adif/AdifRecords.h"
+#include "hands/CallIndex.h"
 #include "reference/Reference.h"
 #include "support/RecordingProgress.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "CallIndex.h"
 #include "Differential.h"
 #include "Generators.h"
 #include "HandSearch.h"
+#include "hands/CallIndex.h"
 #include "reference/Reference.h"
 #include "support/CaseNames.h"
 #include "support/RecordingProgress.h"

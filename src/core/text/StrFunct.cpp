@@ -1,4 +1,4 @@
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 #include <algorithm>
 

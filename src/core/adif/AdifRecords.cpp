@@ -1,9 +1,9 @@
-#include "AdifRecords.h"
+#include "adif/AdifRecords.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

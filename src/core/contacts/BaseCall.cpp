@@ -1,6 +1,6 @@
-#include "BaseCall.h"
+#include "contacts/BaseCall.h"
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

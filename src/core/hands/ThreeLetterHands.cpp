@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "HandSearch.h"
-#include "ResultLines.h"
-#include "StrFunct.h"
+#include "hands/ResultLines.h"
+#include "hands/Searches.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ByteBuffer.h"
+#include "adif/ByteBuffer.h"
 
 namespace vorantis {
 

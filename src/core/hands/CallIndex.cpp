@@ -1,6 +1,6 @@
-#include "CallIndex.h"
+#include "hands/CallIndex.h"
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 

@@ -1,6 +1,6 @@
-#include "FullCallClasses.h"
+#include "hands/FullCallClasses.h"
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "CallIndex.h"
-#include "CaselessList.h"
+#include "hands/CallIndex.h"
+#include "text/CaselessList.h"
 
 namespace vorantis {
 

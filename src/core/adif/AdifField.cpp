@@ -1,8 +1,8 @@
-#include "AdifField.h"
+#include "adif/AdifField.h"
 
 #include <cstdint>
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

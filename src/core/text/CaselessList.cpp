@@ -1,6 +1,6 @@
-#include "CaselessList.h"
+#include "text/CaselessList.h"
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ByteBuffer.h"
 #include "Progress.h"
+#include "adif/ByteBuffer.h"
 
 namespace vorantis {
 

@@ -1,9 +1,9 @@
-#include "QsoData.h"
+#include "contacts/QsoData.h"
 
-#include "AdifField.h"
-#include "BandMode.h"
-#include "FrequencyBand.h"
-#include "StrFunct.h"
+#include "adif/AdifField.h"
+#include "contacts/BandMode.h"
+#include "contacts/FrequencyBand.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

@@ -1,10 +1,10 @@
-#include "FrequencyBand.h"
+#include "contacts/FrequencyBand.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

@@ -1,4 +1,4 @@
-#include "FileReader.h"
+#include "adif/FileReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

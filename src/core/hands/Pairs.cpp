@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "EntryTable.h"
-#include "HandSearch.h"
-#include "ResultLines.h"
-#include "SearchPasses.h"
-#include "StrFunct.h"
+#include "hands/EntryTable.h"
+#include "hands/ResultLines.h"
+#include "hands/SearchPasses.h"
+#include "hands/Searches.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

@@ -12,8 +12,9 @@
 #include <span>
 #include <vector>
 
-#include "HandSearch.h"
-#include "SearchPasses.h"
+#include "hands/SearchPasses.h"
+#include "hands/Searches.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
@@ -130,6 +131,12 @@ std::string TraceLine(const TCallIndex& index, std::size_t j, char digit) {
 }
 
 }  // namespace
+
+char FirstDigit(std::string_view S) {
+  for (char c : S)
+    if (IsDigitChar(c)) return c;
+  return '\0';
+}
 
 SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
                               ProgressSink& Progress) {

@@ -1,9 +1,9 @@
-#include "BandMode.h"
+#include "contacts/BandMode.h"
 
 #include <array>
 #include <utility>
 
-#include "StrFunct.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "CallIndex.h"
+#include "hands/CallIndex.h"
 
 namespace vorantis {
 

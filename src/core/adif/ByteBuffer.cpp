@@ -1,4 +1,4 @@
-#include "ByteBuffer.h"
+#include "adif/ByteBuffer.h"
 
 #include <sys/mman.h>
 

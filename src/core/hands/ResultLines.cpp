@@ -1,6 +1,6 @@
-#include "ResultLines.h"
+#include "hands/ResultLines.h"
 
-#include "HandSearch.h"
+#include "hands/Searches.h"
 
 namespace vorantis {
 

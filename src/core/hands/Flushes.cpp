@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "FullCallClasses.h"
-#include "HandSearch.h"
-#include "ResultLines.h"
-#include "StrFunct.h"
+#include "hands/FullCallClasses.h"
+#include "hands/ResultLines.h"
+#include "hands/Searches.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
