@@ -40,7 +40,7 @@ using namespace vorantis;
 constexpr std::array<std::int64_t, 3> kLogSizes{10000, 100000, 1000000};
 constexpr std::int64_t kComparisonCalls = 20000;
 constexpr std::uint64_t kVariant = 1;
-const std::uint8_t kBand = BandChoiceCode(FindBandChoice("40M"));
+constexpr std::uint8_t kBand = kBand40M;
 
 // Without its logs the suite cannot go on. Exiting normally still removes the
 // folder of the logs.

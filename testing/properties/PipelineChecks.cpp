@@ -23,7 +23,6 @@ namespace {
 using testing::RecordingProgress;
 using testing::Show;
 
-constexpr std::array<std::uint8_t, 3> kBandCodes{6, 4, 3};  // 40M, 80M (for 75M), 160M
 constexpr std::string_view kFileName = "fuzz.adi";
 
 // The reference import rebuilds its records with a quadratic search, and the
@@ -548,7 +547,7 @@ std::vector<std::string> CheckPipeline(std::string_view Bytes) {
   std::vector<std::string> failures;
   Report report(failures);
   const std::uint64_t hash = HashOf(Bytes);
-  for (std::uint8_t band : kBandCodes) CheckBand(Bytes, band, hash, report);
+  for (std::uint8_t band : kBandChoiceCodes) CheckBand(Bytes, band, hash, report);
   return failures;
 }
 

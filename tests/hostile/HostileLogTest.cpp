@@ -39,9 +39,7 @@ using testing::Header;
 using testing::Qso;
 using testing::TempDir;
 
-constexpr std::uint8_t k40M = 6;
-
-ImportResult Import(std::string bytes, std::uint8_t band = k40M) {
+ImportResult Import(std::string bytes, std::uint8_t band = kBand40M) {
   NullProgress progress;
   return ImportAdifBytes(std::move(bytes), band, "hostile.adi", progress);
 }
@@ -403,7 +401,7 @@ TEST(HostileLogTest, AHugeLineWithoutEndOfRecordGivesNoContact) {
   chunk.shrink_to_fit();
 
   ::vorantis::testing::RecordingProgress progress;
-  const ImportResult result = ImportAdifFile(path, k40M, progress);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_EQ(result.Stats.Records, 0u);
   ExpectEmptyLists(result);
@@ -447,7 +445,7 @@ TEST(HostileLogTest, LongCallsGoThroughWhole) {
 TEST(HostileLogTest, ADirectoryIsUnreadable) {
   TempDir dir("hostile");
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(dir.Folder(), k40M, progress);
+  const ImportResult result = ImportAdifFile(dir.Folder(), kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Is a directory");
   ExpectEmptyLists(result);
@@ -458,7 +456,7 @@ TEST(HostileLogTest, AFileThatVanishedIsUnreadable) {
   const std::string path = dir.Write("gone.adi", Qso("Q7XYZ"));
   ASSERT_TRUE(fs::remove(path));
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(path, k40M, progress);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "No such file or directory");
   ExpectEmptyLists(result);
@@ -470,7 +468,7 @@ TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
   const std::string path = dir.Write("locked.adi", Qso("Q7XYZ"));
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(path, k40M, progress);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Permission denied");
   ExpectEmptyLists(result);

@@ -23,8 +23,6 @@
 namespace vorantis::testing {
 namespace {
 
-constexpr std::array<std::uint8_t, 3> kBands{6, 4, 3};
-
 ::testing::AssertionResult SameCounts(const reference::ImportCounts& Expected, std::size_t Distinct,
                                       const ImportStats& Actual) {
   const std::array<std::pair<std::size_t, std::size_t>, 7> Pairs{{
@@ -75,7 +73,7 @@ TEST(OracleImport, RandomLogsGiveTheSameInputListIndexAndProgress) {
   for (int Case = 0; Case < 400; ++Case) {
     const std::vector<std::string> Pool = RandomCalls(R, 1 + R.Below(12));
     const std::string Adif = RandomAdif(R, Pool);
-    for (std::uint8_t Band : kBands) {
+    for (std::uint8_t Band : kBandChoiceCodes) {
       ASSERT_TRUE(SameImport(Adif, Band))
           << "case " << Case << ", band code " << int(Band) << ", log:\n"
           << Visible(Adif);
@@ -111,7 +109,7 @@ TEST(OracleImport, EdgeLogsGiveTheSameInputListIndexAndProgress) {
       "<CALL:5>Q7XYZ<BAND:3>40M<MODE:3>SSB<EOR><CALL:5>q7xyz<BAND:3>40m<MODE:3>usb<EOR>",
   };
   for (const std::string& Log : Logs) {
-    for (std::uint8_t Band : kBands) {
+    for (std::uint8_t Band : kBandChoiceCodes) {
       EXPECT_TRUE(SameImport(Log, Band)) << "band code " << int(Band) << ", log:\n" << Visible(Log);
     }
   }
@@ -125,7 +123,7 @@ TEST(OracleImport, CancelAtAnyStepLeavesTheListsEmpty) {
     const std::size_t Steps =
         reference::ReadLines(Adif).size() + reference::RecordTextsOf(Adif).size();
     const std::size_t CancelAt = 1 + R.Below(Steps + 1);
-    ASSERT_TRUE(SameImport(Adif, 6, CancelAt))
+    ASSERT_TRUE(SameImport(Adif, kBand40M, CancelAt))
         << "case " << Case << ", cancel at question " << CancelAt << ", log:\n"
         << Visible(Adif);
   }
@@ -245,41 +243,45 @@ TEST(OracleKnownAnswers, SmallLogsGiveTheCallsWorkedOutByHand) {
   };
   const std::string Q7 = "<CALL:5>Q7XYZ<BAND:3>40m<MODE:3>SSB<EOR>";
   const std::vector<Case> Cases = {
-      {"hdr<EOH>\r\n" + Q7 + "\r\n<call:5>q7xyz<band:3>40M<mode:3>usb<eor>\r\n", 6, {"Q7XYZ"}},
+      {"hdr<EOH>\r\n" + Q7 + "\r\n<call:5>q7xyz<band:3>40M<mode:3>usb<eor>\r\n",
+       kBand40M,
+       {"Q7XYZ"}},
       // Unix line endings: every contact counts.
       {"<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\n<CALL:4>Q2CD<BAND:3>40M<MODE:3>SSB<EOR>\n",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD"}},
       // Several contacts on one line; a lone CR ends a line.
       {"<CALL:4>Q1AB<BAND:3>80M<MODE:3>LSB<EOR><CALL:4>Q2CD<BAND:3>80m<MODE:3>ssb<EOR>\r"
        "<CALL:4>Q3EF<BAND:3>75M<MODE:3>SSB<EOR>",
-       4,
+       kBand80M,
        {"Q1AB", "Q2CD"}},
       // A contact that begins on the line of the previous end keeps its first field.
       {"<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR><CALL:4>Q2CD\r\n<BAND:3>40M<MODE:3>SSB<EOR>\r\n",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD"}},
       // "<eor>" split across lines still ends the contact.
       {"<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<e\r\nor>\r\n<CALL:4>Q2CD<BAND:3>40M<MODE:3>SSB<EOR>",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD"}},
       // A length beyond 32 bits makes only its own contact invalid.
-      {"<CALL:99999999999>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n" + Q7, 6, {"Q7XYZ"}},
+      {"<CALL:99999999999>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n" + Q7, kBand40M, {"Q7XYZ"}},
       // Ctrl-Z ends the reading.
-      {Q7 + "\r\n\x1A<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n", 6, {"Q7XYZ"}},
+      {Q7 + "\r\n\x1A<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n", kBand40M, {"Q7XYZ"}},
       // Markers as whole parts only; the longer side otherwise.
       {"<CALL:7>F/M0ABC<BAND:3>40M<MODE:3>SSB<EOR><CALL:7>/PQ7XYZ<BAND:3>40M<MODE:3>SSB<EOR>"
        "<CALL:11>QA3/Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR><CALL:7>Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR>"
        "<CALL:11>OZ/DL3IKE/P<BAND:3>40M<MODE:3>SSB<EOR>",
-       6,
+       kBand40M,
        {"M0ABC", "PQ7XYZ", "Q7XYZ", "DL3IKE"}},
       // FREQ names the band when BAND is missing or empty; a BAND text decides alone.
       {"<CALL:4>Q1AB<FREQ:5>7.150<MODE:3>SSB<EOR><CALL:4>Q2CD<BAND:0><FREQ:3>7.1<MODE:3>SSB<EOR>"
        "<CALL:4>Q3EF<BAND:3>20M<FREQ:5>7.100<MODE:3>SSB<EOR>"
        "<CALL:4>Q4GH<FREQ:8>7.300001<MODE:3>SSB<EOR><CALL:4>Q5IJ<FREQ:2>7.<MODE:3>SSB<EOR>",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD", "Q5IJ"}},
-      {"<CALL:4>Q1AB<BAND:4>160M<MODE:2>CW<EOR>\r\n<CALL:4>Q1AB<BAND:4>160m<MODE:3>FM<EOR>", 3, {}},
+      {"<CALL:4>Q1AB<BAND:4>160M<MODE:2>CW<EOR>\r\n<CALL:4>Q1AB<BAND:4>160m<MODE:3>FM<EOR>",
+       kBand160M,
+       {}},
   };
   for (const Case& C : Cases) {
     NullProgress Quiet;

@@ -1,8 +1,9 @@
 // Flushes: for each two-letter pattern AA, AB, ..., ZZ in turn, the full calls
 // whose suffix holds the pattern as neighbouring letters, each call once
 // without regard to letter case; a group of more than two calls is written,
-// followed by the separator. Every suffix is read once to sort its entry into
-// the buckets of the patterns it holds.
+// followed by the separator (ResultLines::AddGroupOfMoreThanTwo). Every
+// suffix is read once to sort its entry into the buckets of the patterns it
+// holds.
 #include <cstdint>
 #include <vector>
 
@@ -49,9 +50,7 @@ SearchOutput FindFlushes(const TCallIndex& Index) {
       inGroup[classes.Of(k)] = pattern;
       group.push_back(k);
     }
-    if (group.size() <= 2) continue;
-    for (std::uint32_t k : group) results.AddCall(k);
-    results.AddSeparator();
+    results.AddGroupOfMoreThanTwo(group);
   }
   SearchOutput output;
   output.Lines = results.Take();

@@ -5,9 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "hands/CallIndex.h"
@@ -16,17 +13,13 @@ namespace vorantis {
 
 class FullCallClasses {
  public:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
-
   explicit FullCallClasses(const TCallIndex& Index);
   std::uint32_t Of(std::size_t Entry) const { return classOf_[Entry]; }
-  std::size_t Count() const { return byText_.size(); }
-  // The number of the full calls equal to Text without regard to case, or kNone.
-  std::uint32_t Find(std::string_view Text) const;
+  std::size_t Count() const { return count_; }
 
  private:
   std::vector<std::uint32_t> classOf_;
-  std::unordered_map<std::string, std::uint32_t> byText_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace vorantis

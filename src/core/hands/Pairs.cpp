@@ -8,28 +8,20 @@
 // Families and their different calls are found once, up front, so each pass
 // costs the size of its own family instead of a scan of the whole index.
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
-#include "hands/EntryTable.h"
 #include "hands/ResultLines.h"
 #include "hands/SearchPasses.h"
 #include "hands/Searches.h"
+#include "text/EntryTable.h"
 #include "text/StrFunct.h"
+#include "text/TextHash.h"
 
 namespace vorantis {
 namespace {
 
 constexpr std::uint32_t kNone = EntryTable::kNone;
-
-std::size_t HashOf(std::string_view text) {
-  return std::hash<std::string_view>{}(text);
-}
-
-std::size_t Combine(std::size_t a, std::size_t b) {
-  return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-}
 
 class Families {
  public:
@@ -42,17 +34,17 @@ class Families {
     EntryTable families(index.Count());
     EntryTable calls(index.Count());
     for (std::uint32_t k = 0; k < index.Count(); ++k) {
-      const std::size_t pieces =
-          Combine(HashOf(index.PrefixLetterList[k]), HashOf(index.SuffixList[k]));
-      const std::uint32_t family = families.FindOrAdd(pieces, k, [&](std::uint32_t other) {
+      TextHash key;
+      key.Add(index.PrefixLetterList[k]).Add(index.SuffixList[k]);
+      const std::uint32_t family = families.FindOrAdd(key.Value(), k, [&](std::uint32_t other) {
         return index.PrefixLetterList[other] == index.PrefixLetterList[k] &&
                index.SuffixList[other] == index.SuffixList[k];
       });
       familyOf_[k] = family;
       // Within a family the suffix is fixed: the full calls differ exactly
       // when the prefixes do.
-      const std::uint32_t call = calls.FindOrAdd(
-          Combine(pieces, HashOf(index.PrefixList[k])), k, [&](std::uint32_t other) {
+      const std::uint32_t call =
+          calls.FindOrAdd(key.Add(index.PrefixList[k]).Value(), k, [&](std::uint32_t other) {
             return familyOf_[other] == family && index.PrefixList[other] == index.PrefixList[k];
           });
       if (call != k) continue;

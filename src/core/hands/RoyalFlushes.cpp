@@ -4,14 +4,15 @@
 // same first digit, and whose third suffix letter is one to four letters
 // further on. An entry whose suffix begins with "CA" also leaves a trace line.
 //
-// Entries are filed under (first two suffix letters, first digit, third
-// letter); the partners of a file are the merge of the files of the four
-// letters after its own, made once per file.
+// Entries are sorted into buckets by (first two suffix letters, first digit,
+// third letter); the partners of a bucket are the merge of the buckets of the
+// four letters after its own, made once per bucket.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "hands/ResultLines.h"
 #include "hands/SearchPasses.h"
 #include "hands/Searches.h"
 #include "text/StrFunct.h"
@@ -21,19 +22,20 @@ namespace {
 
 constexpr int kReach = 4;
 
-std::uint32_t FileKey(char first, char second, char digit, unsigned third) {
+std::uint32_t BucketKey(char first, char second, char digit, unsigned third) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(first)) << 24 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(second)) << 16 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(digit)) << 8 | third;
 }
 
-// Orders the entries with a suffix of three or more letters by their file
-// key (a stable radix sort, so index order is kept within a file). Files of
-// one stem and digit then follow one another by third letter, and the files
-// one to four letters after an entry's own are the next few runs.
-class PartnerFiles {
+// Orders the entries with a suffix of three or more letters by their bucket
+// key (a stable radix sort, so index order is kept within a bucket): each
+// bucket is a run of the order. Buckets of one stem and digit then follow one
+// another by third letter, and the buckets one to four letters after an
+// entry's own are the next few runs.
+class PartnerBuckets {
  public:
-  explicit PartnerFiles(const TCallIndex& index)
+  explicit PartnerBuckets(const TCallIndex& index)
       : firstDigit_(index.Count()), runOf_(index.Count(), 0) {
     std::vector<std::uint32_t> keys(index.Count());
     for (std::uint32_t d = 0; d < index.Count(); ++d) {
@@ -41,7 +43,7 @@ class PartnerFiles {
       const std::string& suffix = index.SuffixList[d];
       if (suffix.size() < 3) continue;
       keys[d] =
-          FileKey(suffix[0], suffix[1], firstDigit_[d], static_cast<unsigned char>(suffix[2]));
+          BucketKey(suffix[0], suffix[1], firstDigit_[d], static_cast<unsigned char>(suffix[2]));
       sorted_.push_back(d);
     }
     SortByKey(keys);
@@ -58,7 +60,7 @@ class PartnerFiles {
   char FirstDigitOf(std::size_t entry) const { return firstDigit_[entry]; }
 
   // The partners of entry J (a three-letter suffix), in index order. They
-  // depend only on J's file, so each file's are merged once and shared.
+  // depend only on J's bucket, so each bucket's are merged once and shared.
   std::span<const std::uint32_t> Partners(std::size_t j) {
     const std::uint32_t run = runOf_[j];
     if (partnersBegin_[run] == kNotMerged) {
@@ -142,7 +144,8 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
                               ProgressSink& Progress) {
   SearchOutput output;
   SearchPasses passes(Progress, "Finding royal flushes", InputCount);
-  PartnerFiles files(Index);
+  PartnerBuckets buckets(Index);
+  ResultLines results(Index);
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
     if (!passes.Begin()) {
@@ -152,14 +155,14 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
     const std::string& suffix = Index.SuffixList[j];
     if (suffix.size() != 3) continue;
     if (suffix.starts_with("CA"))
-      output.Trace.push_back(TraceLine(Index, j, files.FirstDigitOf(j)));
+      output.Trace.push_back(TraceLine(Index, j, buckets.FirstDigitOf(j)));
 
-    const std::span<const std::uint32_t> partners = files.Partners(j);
+    const std::span<const std::uint32_t> partners = buckets.Partners(j);
     if (partners.empty()) continue;
-    output.Lines.push_back(Index.FullCall(j));
-    for (std::uint32_t d : partners) output.Lines.push_back(Index.FullCall(d));
-    output.Lines.emplace_back(kGroupSeparator);
+    results.AddCall(j);
+    results.AddGroup(partners);
   }
+  output.Lines = results.Take();
   return output;
 }
 

@@ -53,12 +53,6 @@ std::array<LeadBuckets, kDigits> CandidateBuckets(const TCallIndex& index,
   return buckets;
 }
 
-void WriteIfLarge(const std::vector<std::uint32_t>& group, ResultLines& results) {
-  if (group.size() <= 2) return;
-  for (std::uint32_t k : group) results.AddCall(k);
-  results.AddSeparator();
-}
-
 void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultLines& results) {
   std::vector<std::uint32_t> group;
   int misses = 0;
@@ -68,12 +62,12 @@ void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultLines& results
     else
       group.insert(group.end(), matches.begin(), matches.end());
     if (misses >= kMissesPerCut) {
-      WriteIfLarge(group, results);
+      results.AddGroupOfMoreThanTwo(group);
       misses = 0;
       group.clear();
     }
   }
-  WriteIfLarge(group, results);
+  results.AddGroupOfMoreThanTwo(group);
 }
 
 }  // namespace

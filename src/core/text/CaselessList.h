@@ -1,7 +1,7 @@
 // An ordered list of lines that answers "does it already hold this line,
 // without regard to letter case?" in constant time: beside the list it keeps
-// an open-addressing table of line numbers, hashed on the upper-cased bytes.
-// Lines appended without a look-up join the table only when the next look-up
+// an EntryTable of line numbers, hashed without regard to case. Lines
+// appended without a look-up join the table only when the next look-up
 // comes, so a list that is never asked costs nothing extra.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/EntryTable.h"
 
 namespace vorantis {
 
@@ -29,15 +31,19 @@ class CaselessList {
   std::vector<std::string> TakeLines();
 
  private:
-  // The slot holding an equal line, or the empty slot where it would go.
-  std::size_t SlotOf(std::string_view line, std::size_t hash) const;
+  // Files the lines appended since the last look-up, in a larger table when
+  // they do not fit.
   void CatchUp() const;
-  void Index(std::size_t line) const;
+  // Files line Line unless an equal one is filed already.
+  void File(std::size_t line) const;
+  // A new table with room for Lines lines, holding every line of the list.
   void Grow(std::size_t lines) const;
+  // The test "is line Other equal to Text without regard to case?".
+  auto SameAs(std::string_view text) const;
 
   std::vector<std::string> lines_;
-  mutable std::vector<std::uint32_t> slots_;  // 1 + line number; 0 for an empty slot
-  mutable std::size_t indexed_ = 0;           // lines_ before this are in slots_
+  mutable EntryTable table_;
+  mutable std::size_t filed_ = 0;  // lines_ before this are in table_
 };
 
 }  // namespace vorantis
