@@ -440,7 +440,7 @@ void CompareWithReferenceImport(std::string_view bytes, std::uint8_t band, std::
                     fast.Index.SuffixList == plain.Index.SuffixList,
                 "index differs from the reference import");
   if (plain.Cancelled) return;
-  const reference::ImportCounts& c = plain.Counts;
+  const ImportStats& c = plain.Counts;
   const ImportStats& s = fast.Stats;
   report.Expect(s.Records == c.Records && s.InvalidCall == c.InvalidCall &&
                     s.InvalidBand == c.InvalidBand && s.InvalidMode == c.InvalidMode &&

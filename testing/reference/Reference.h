@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "HandSearch.h"
+#include "Import.h"
 #include "Progress.h"
 #include "hands/CallIndex.h"
 
@@ -66,20 +67,11 @@ std::string BaseCall(std::string_view Call);
 
 // ----- The import ----------------------------------------------------------
 
-struct ImportCounts {
-  std::size_t Records = 0;
-  std::size_t InvalidCall = 0;
-  std::size_t InvalidBand = 0;
-  std::size_t InvalidMode = 0;
-  std::size_t OtherBandOrMode = 0;
-  std::size_t Kept = 0;
-};
-
 struct ImportOutcome {
   bool Cancelled = false;
   std::vector<std::string> InputList;
   TCallIndex Index;
-  ImportCounts Counts;
+  ImportStats Counts;  // DistinctCalls is the length of InputList
 };
 
 // The import of a file's bytes for one band code. FileName (without folder)
@@ -91,16 +83,7 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t BandCode,
 // ----- The index and the searches ------------------------------------------
 
 void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index);
-char FirstDigit(std::string_view S);
-
-SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress);
-SearchOutput FindThreeOfAKind(const TCallIndex& Index);
-SearchOutput FindStraights(const TCallIndex& Index);
-SearchOutput FindFlushes(const TCallIndex& Index);
-SearchOutput FindStraightFlushes(const TCallIndex& Index);
-SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
-                              ProgressSink& Progress);
-
+// The search Search, one literal loop after another.
 SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress);
 

@@ -395,6 +395,7 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t Band, std::st
     Contact.Call = BaseCall(Contact.Call);
     if (!ListHolds(Out.InputList, Contact.Call)) Out.InputList.push_back(Contact.Call);
   }
+  Out.Counts.DistinctCalls = Out.InputList.size();
   reference::BuildCallIndex(Out.InputList, Out.Index);
   return Out;
 }

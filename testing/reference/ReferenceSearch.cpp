@@ -35,7 +35,19 @@ SearchOutput FindSuffixPatterns(const TCallIndex& Index, const std::vector<std::
   return Out;
 }
 
-}  // namespace
+// One pass of a long search (pairs, royal flushes): a step and, on every
+// 11th pass, the user interface let run and Cancel asked. False when the
+// search must stop there.
+bool NextPass(int& Pass, ProgressSink& Progress) {
+  ++Pass;
+  Progress.StepIt();
+  if (Pass > 10) {
+    Progress.ProcessMessages();
+    Pass = 0;
+    if (Progress.Cancelled()) return false;
+  }
+  return true;
+}
 
 char FirstDigit(std::string_view S) {
   for (char C : S) {
@@ -51,15 +63,9 @@ SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, Progress
   int Pass = 0;
   const std::size_t N = Index.PrefixLetterList.size();
   for (std::size_t J = 0; J < N; ++J) {
-    ++Pass;
-    Progress.StepIt();
-    if (Pass > 10) {
-      Progress.ProcessMessages();
-      Pass = 0;
-      if (Progress.Cancelled()) {
-        Out.Cancelled = true;
-        return Out;
-      }
+    if (!NextPass(Pass, Progress)) {
+      Out.Cancelled = true;
+      return Out;
     }
     const std::string& L = Index.PrefixLetterList[J];
     const std::string& S = Index.SuffixList[J];
@@ -177,15 +183,9 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
   const std::size_t N = Index.SuffixList.size();
   for (std::size_t J = 0; J < N; ++J) {
     Group.clear();
-    ++Pass;
-    Progress.StepIt();
-    if (Pass > 10) {
-      Progress.ProcessMessages();
-      Pass = 0;
-      if (Progress.Cancelled()) {
-        Out.Cancelled = true;
-        return Out;
-      }
+    if (!NextPass(Pass, Progress)) {
+      Out.Cancelled = true;
+      return Out;
     }
     const std::string& SuffixJ = Index.SuffixList[J];
     if (SuffixJ.size() != 3) continue;
@@ -211,6 +211,8 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
   }
   return Out;
 }
+
+}  // namespace
 
 SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress) {

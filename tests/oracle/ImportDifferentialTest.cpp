@@ -23,7 +23,7 @@
 namespace vorantis::testing {
 namespace {
 
-::testing::AssertionResult SameCounts(const reference::ImportCounts& Expected, std::size_t Distinct,
+::testing::AssertionResult SameCounts(const ImportStats& Expected, std::size_t Distinct,
                                       const ImportStats& Actual) {
   const std::array<std::pair<std::size_t, std::size_t>, 7> Pairs{{
       {Expected.Records, Actual.Records},

@@ -71,11 +71,12 @@ void UpperCaseTagsInPlace(char* text, std::size_t begin, std::size_t end, Closed
   }
 }
 
-// The first "<EOR>" (any letter case) that begins in [from, lineBegin) and
-// so was split over two lines, or end.
-std::size_t FindSplitEndOfRecord(const char* text, std::size_t from, std::size_t lineBegin,
-                                 std::size_t end) {
-  for (std::size_t at = from; at < lineBegin && at + kEndOfRecord.size() <= end; ++at)
+// The first "<EOR>" (any letter case) that begins in [from, before) and ends
+// by end, or end. The assembly asks it for a tag split over two lines, one
+// that begins before the line in hand.
+std::size_t FindEndOfRecordInAnyCase(const char* text, std::size_t from, std::size_t before,
+                                     std::size_t end) {
+  for (std::size_t at = from; at < before && at + kEndOfRecord.size() <= end; ++at)
     if (SameTextIgnoringCase(std::string_view(text + at, kEndOfRecord.size()), kEndOfRecord))
       return at;
   return end;
@@ -96,7 +97,7 @@ std::string UpperCaseTags(std::string_view Line) {
 }
 
 bool HasEndOfRecord(std::string_view Text) {
-  return UpperCaseStr(Text).find(kEndOfRecord) != std::string::npos;
+  return FindEndOfRecordInAnyCase(Text.data(), 0, Text.size(), Text.size()) < Text.size();
 }
 
 std::size_t CountLines(std::string_view FileBytes) {
@@ -124,10 +125,6 @@ std::string RecordList::RecordText(std::size_t I) const {
 
 // Each line is moved down over the line ends already dropped (the joined text
 // is never longer than what has been read, so the file's own storage holds
-// it), upper-cased inside its brackets, and the text it adds is searched for
-// "<EOR>", reaching back four characters for a tag split over two lines.
-// Each line is moved down over the line ends already dropped (the joined text
-// is never longer than what has been read, so the file's own storage holds
 // it) and upper-cased inside its brackets; a record is cut at every "<EOR>",
 // found as its ">" is reached, or reaching back four characters for a tag
 // split over two lines.
@@ -152,7 +149,7 @@ bool AssembleRecords(ByteBuffer FileBytes, RecordList& Records, ProgressSink& Pr
 
     const std::size_t reachBack = kEndOfRecord.size() - 1;
     const std::size_t from = std::max(recordBegin, out >= reachBack ? out - reachBack : 0);
-    const std::size_t split = FindSplitEndOfRecord(text, from, lineBegin, lineEnd);
+    const std::size_t split = FindEndOfRecordInAnyCase(text, from, lineBegin, lineEnd);
     if (split < lineEnd) cutAfter(split + kEndOfRecord.size());
 
     UpperCaseTagsInPlace(text, lineBegin, lineEnd, [&](std::size_t close) {

@@ -19,10 +19,15 @@
 
 namespace vorantis {
 
-// A copy of Line with every letter inside angle brackets upper-cased.
+// Two steps of the assembly as functions of their own, so that they can be
+// checked alone; AssembleRecords runs the same code on each line in place.
+//
+// A copy of Line with every letter inside angle brackets upper-cased, as the
+// assembly upper-cases each line.
 std::string UpperCaseTags(std::string_view Line);
-
-// True when the text holds "<EOR>" in any letter case.
+// True when the text holds "<EOR>" in any letter case: the search the
+// assembly makes for a tag split over two lines (within one line it knows
+// "<EOR>" by its ">", once the line's tags are upper-cased).
 bool HasEndOfRecord(std::string_view Text);
 
 // Number of lines in the file's bytes, as the assembly counts them.
