@@ -5,8 +5,9 @@
 // scans the whole list comparing without regard to letter case, every search
 // compares each index entry with every other one, and the record assembly
 // searches the whole accumulated text for "<EOR>" after every line. They are
-// slow on purpose and exist only so that the tests can compare the fast core
-// with them, line for line and progress call for progress call.
+// slow on purpose and exist only so that the tests and the fuzz targets can
+// compare the fast core with them, line for line and progress call for
+// progress call, and the benchmarks can time them beside it.
 #pragma once
 
 #include <cstddef>
