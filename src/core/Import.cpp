@@ -1,17 +1,15 @@
 #include "Import.h"
 
-#include "AdifRecords.h"
-#include "BandMode.h"
-#include "BaseCall.h"
-#include "CaselessList.h"
-#include "FileReader.h"
-#include "QsoData.h"
-#include "StrFunct.h"
+#include "adif/AdifRecords.h"
+#include "adif/FileReader.h"
+#include "contacts/BandMode.h"
+#include "contacts/BaseCall.h"
+#include "contacts/QsoData.h"
+#include "text/CaselessList.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
-
-constexpr std::array<std::uint8_t, 3> kBandChoiceCodes{6, 4, 3};  // 40M, 80M, 160M
 
 ImportResult Cancelled() {
   ImportResult result;
@@ -29,17 +27,6 @@ void CountRejection(std::string_view reason, ImportStats& stats) {
 }
 
 }  // namespace
-
-std::uint8_t BandChoiceCode(int Index) {
-  if (Index < 0 || Index >= static_cast<int>(kBandChoiceCodes.size())) return 0;
-  return kBandChoiceCodes[static_cast<std::size_t>(Index)];
-}
-
-int FindBandChoice(std::string_view Text) {
-  for (std::size_t i = 0; i < kBandChoices.size(); ++i)
-    if (SameTextIgnoringCase(Text, kBandChoices[i])) return static_cast<int>(i);
-  return -1;
-}
 
 std::string FormatImportStats(const ImportStats& s) {
   return "records " + std::to_string(s.Records) + ", invalid call " +

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CaselessList.h"
-#include "StrFunct.h"
+#include "text/CaselessList.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
