@@ -1,19 +1,26 @@
 # The two commands of the README: `make run` and `make test`. Both install
-# what is missing (Debian packages), configure and build first.
+# what is missing (Debian packages: `make run` only what building and running
+# need), configure and build first. CMAKE_FLAGS, cmake settings such as
+# -DVORANTIS_SAMPLES_DIR=/my/logs, apply to new and existing build folders.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 CMAKE_FLAGS ?=
+PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package clean
+.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+test-deps:
+	@scripts/install-deps --test
+
+# A new build folder starts without the tests, so that building and running
+# need none of their packages; `make test` turns them on.
 configure: deps
-	@test -f $(BUILD_DIR)/CMakeCache.txt || \
-	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVORANTIS_BUILD_TESTS=OFF -- $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -24,31 +31,36 @@ run: build
 # The release suite runs last so its summary closes the output.
 test: test-fuzz test-sanitize test-release
 
-test-release: build
+test-release: test-deps
+	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -- -DVORANTIS_BUILD_TESTS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
 
 # Every test again, built with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer.
-test-sanitize: deps
-	@test -f $(ASAN_DIR)/CMakeCache.txt || \
-	  cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORANTIS_SANITIZE=ON \
-	    $(CMAKE_FLAGS)
+test-sanitize: test-deps
+	@scripts/configure $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVORANTIS_SANITIZE=ON -- $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure
 
 # A short bounded run of each fuzz target, so a crash shows up as a failure.
-test-fuzz: deps
+test-fuzz: test-deps
 	scripts/fuzz --seconds 20
 
-fuzz: deps
+fuzz: test-deps
 	scripts/fuzz --seconds $(or $(FUZZ_SECONDS),60)
 
-bench: deps
+bench: test-deps
 	bench/run-benchmarks
 
+# Into PREFIX: by default ~/.local, which needs no root (its bin/ is on the
+# PATH of most desktops, its share/ feeds the menu). For every user of the
+# machine: make install PREFIX=/usr/local, which asks sudo when it must.
 install: build
-	cmake --install $(BUILD_DIR)
+	@mkdir -p "$(PREFIX)" 2>/dev/null || true
+	@if [ -w "$(PREFIX)" ]; then cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
+	else sudo cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; fi
 
 # The Debian package, $(BUILD_DIR)/vorantis_VERSION_ARCH.deb, built by CPack
 # from what the install puts under /usr.

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CallIndex.h"
-#include "HandSearch.h"
+#include "hands/CallIndex.h"
+#include "hands/ResultSink.h"
 
 namespace vorantis {
 

@@ -1,19 +1,22 @@
 #include "HandSearch.h"
 
-#include "StrFunct.h"
-
 namespace vorantis {
 
-char FirstDigit(std::string_view S) {
-  for (char c : S)
-    if (IsDigitChar(c)) return c;
-  return '\0';
-}
+namespace {
 
+constexpr bool ListedInTheirOrder() {
+  for (std::size_t i = 0; i < kHandSearches.size(); ++i)
+    if (static_cast<std::size_t>(kHandSearches[i].Id) != i) return false;
+  return true;
+}
+static_assert(ListedInTheirOrder(), "kHandSearches lists the searches in the order of HandSearch");
+
+}  // namespace
+
+// A value outside the enumeration throws std::out_of_range instead of
+// passing for another search.
 const HandSearchInfo& InfoOf(HandSearch Search) {
-  for (const HandSearchInfo& info : kHandSearches)
-    if (info.Id == Search) return info;
-  return kHandSearches.front();
+  return kHandSearches.at(static_cast<std::size_t>(Search));
 }
 
 bool RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,

@@ -11,22 +11,20 @@
 #include <memory>
 #include <new>
 
-#include "AdifField.h"
-#include "AdifRecords.h"
-#include "BandMode.h"
-#include "BaseCall.h"
-#include "DistinctCalls.h"
-#include "FileReader.h"
-#include "QsoData.h"
-#include "RecordScanner.h"
-#include "StrFunct.h"
+#include "adif/AdifField.h"
+#include "adif/AdifRecords.h"
+#include "adif/FileReader.h"
+#include "adif/RecordScanner.h"
+#include "contacts/BandMode.h"
+#include "contacts/BaseCall.h"
+#include "contacts/QsoData.h"
+#include "text/DistinctCalls.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
 
 using internal::RecordSpan;
-
-constexpr std::array<std::uint8_t, 3> kBandChoiceCodes{6, 4, 3};  // 40M, 80M, 160M
 
 // The caption of the phase that reads the file before it is analysed.
 constexpr std::string_view kReadingCaption = "Reading ADIF file: ";
@@ -357,17 +355,6 @@ class FileHandle {
 };
 
 }  // namespace
-
-std::uint8_t BandChoiceCode(int Index) {
-  if (Index < 0 || Index >= static_cast<int>(kBandChoiceCodes.size())) return 0;
-  return kBandChoiceCodes[static_cast<std::size_t>(Index)];
-}
-
-int FindBandChoice(std::string_view Text) {
-  for (std::size_t i = 0; i < kBandChoices.size(); ++i)
-    if (SameTextIgnoringCase(Text, kBandChoices[i])) return static_cast<int>(i);
-  return -1;
-}
 
 std::string FormatImportStats(const ImportStats& s) {
   return "records " + std::to_string(s.Records) + ", invalid call " +

@@ -2,27 +2,19 @@
 // single sideband, in the order of their first contact, and their index.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ByteBuffer.h"
-#include "CallIndex.h"
 #include "Progress.h"
+#include "adif/ByteBuffer.h"
+#include "adif/FileReader.h"    // CannotReadMessage: the text for an unreadable file
+#include "contacts/BandMode.h"  // the band choices and their codes
+#include "hands/CallIndex.h"
 
 namespace vorantis {
-
-// The bands an operator can choose, in the order they are offered. "75M"
-// keeps the contacts logged as 80M: ADIF has no 75 m band of its own.
-inline constexpr std::array<std::string_view, 3> kBandChoices{"40M", "75M", "160M"};
-
-// The band code kept for choice Index of kBandChoices; 0 for no choice (-1).
-std::uint8_t BandChoiceCode(int Index);
-// The choice whose text equals Text in any letter case, or -1.
-int FindBandChoice(std::string_view Text);
 
 struct ImportStats {
   std::size_t Records = 0;

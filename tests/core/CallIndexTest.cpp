@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CallIndex.h"
+#include "hands/CallIndex.h"
 
 namespace vorantis {
 namespace {

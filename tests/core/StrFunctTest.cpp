@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DistinctCalls.h"
-#include "StrFunct.h"
+#include "text/DistinctCalls.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {

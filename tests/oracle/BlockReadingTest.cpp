@@ -3,7 +3,6 @@
 // tag, between the CR and LF of a line end, inside an "<EOR>" that a line
 // end splits), the records found must be the ones found in the whole text.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,13 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "AdifRecords.h"
 #include "Differential.h"
 #include "Generators.h"
 #include "Import.h"
-#include "RecordScanner.h"
+#include "adif/AdifRecords.h"
+#include "adif/RecordScanner.h"
+#include "support/RecordingProgress.h"
+#include "support/TempDir.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 namespace {
 
 using internal::RecordScanner;
@@ -110,14 +111,13 @@ TEST(BlockReading, ALogOfManyBlocksReadsAlikeFromFileAndMemory) {
   while (Log.size() < (std::size_t{3} << 20)) Log += UpToCtrlZ(RandomAdif(R, Pool));
   // Reading stops at a Ctrl-Z, in a block of its own.
   Log += "\x1A<CALL:5>Q7ZZZ<BAND:3>40M<MODE:3>SSB<EOR>\r\n";
-  const std::filesystem::path Path = std::filesystem::temp_directory_path() /
-                                     ("vorantis-blocks-" + std::to_string(::getpid()) + ".adi");
-  std::ofstream(Path, std::ios::binary) << Log;
-  for (std::uint8_t Band : {6, 4, 3}) {
-    EventLog FileLog;
-    EventLog MemoryLog;
-    const ImportResult FromFile = ImportAdifFile(Path.string(), Band, FileLog);
-    const ImportResult FromMemory = ImportAdifBytes(Log, Band, Path.filename().string(), MemoryLog);
+  const TempDir Folder("blocks");
+  const std::string Path = Folder.Write("blocks.adi", Log);
+  for (std::uint8_t Band : kBandChoiceCodes) {
+    RecordingProgress FileLog;
+    RecordingProgress MemoryLog;
+    const ImportResult FromFile = ImportAdifFile(Path, Band, FileLog);
+    const ImportResult FromMemory = ImportAdifBytes(Log, Band, "blocks.adi", MemoryLog);
     ASSERT_EQ(FromFile.Status, ImportStatus::Done);
     EXPECT_TRUE(SameLines(FromMemory.InputList, FromFile.InputList));
     EXPECT_EQ(FormatImportStats(FromMemory.Stats), FormatImportStats(FromFile.Stats));
@@ -130,12 +130,11 @@ TEST(BlockReading, ALogOfManyBlocksReadsAlikeFromFileAndMemory) {
         SameLines(MemoryLog.Events, std::vector<std::string>(Analyzing, FileLog.Events.end())));
     // A display without totals spares the count of lines, not a contact.
     NullProgress Quiet;
-    const ImportResult Uncounted = ImportAdifFile(Path.string(), Band, Quiet);
+    const ImportResult Uncounted = ImportAdifFile(Path, Band, Quiet);
     EXPECT_TRUE(SameLines(FromMemory.InputList, Uncounted.InputList));
     EXPECT_EQ(FormatImportStats(FromMemory.Stats), FormatImportStats(Uncounted.Stats));
   }
-  std::filesystem::remove(Path);
 }
 
 }  // namespace
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "CallIndex.h"
-#include "Differential.h"
+#include "hands/CallIndex.h"
+#include "support/Random.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 
 inline std::string LowerCase(std::string S) {
   for (char& C : S) {
@@ -310,4 +310,4 @@ inline std::string RandomAdif(Random& R, const std::vector<std::string>& CallPoo
   return Out;
 }
 
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -1,0 +1,79 @@
+#include "adif/ByteBuffer.h"
+
+#include <sys/mman.h>
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace vorantis {
+namespace {
+
+char* MapMemory(std::size_t capacity) {
+  void* memory =
+      ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  ::madvise(memory, capacity, MADV_HUGEPAGE);  // a hint: without it, ordinary pages
+#endif
+  return static_cast<char*>(memory);
+}
+
+}  // namespace
+
+ByteBuffer::ByteBuffer(std::string Text) : text_(std::move(Text)) {}
+
+ByteBuffer::~ByteBuffer() {
+  Release();
+}
+
+ByteBuffer::ByteBuffer(ByteBuffer&& Other) noexcept
+    : text_(std::move(Other.text_)),
+      mapped_(std::exchange(Other.mapped_, nullptr)),
+      size_(std::exchange(Other.size_, 0)),
+      capacity_(std::exchange(Other.capacity_, 0)) {}
+
+ByteBuffer& ByteBuffer::operator=(ByteBuffer&& Other) noexcept {
+  if (this != &Other) {
+    Release();
+    text_ = std::move(Other.text_);
+    mapped_ = std::exchange(Other.mapped_, nullptr);
+    size_ = std::exchange(Other.size_, 0);
+    capacity_ = std::exchange(Other.capacity_, 0);
+  }
+  return *this;
+}
+
+ByteBuffer ByteBuffer::WithCapacity(std::size_t Capacity) {
+  ByteBuffer buffer;
+  buffer.Reserve(Capacity);
+  return buffer;
+}
+
+void ByteBuffer::Resize(std::size_t Size) {
+  if (mapped_ != nullptr)
+    size_ = Size;
+  else
+    text_.resize(Size);
+}
+
+void ByteBuffer::Reserve(std::size_t Capacity) {
+  if (Capacity <= this->Capacity() || Capacity == 0) return;
+  char* grown = MapMemory(Capacity);
+  const std::size_t size = Size();
+  if (size != 0) std::memcpy(grown, Data(), size);
+  Release();
+  mapped_ = grown;
+  size_ = size;
+  capacity_ = Capacity;
+}
+
+void ByteBuffer::Release() {
+  if (mapped_ != nullptr) ::munmap(mapped_, capacity_);
+  mapped_ = nullptr;
+  size_ = 0;
+  capacity_ = 0;
+  text_.clear();
+}
+
+}  // namespace vorantis
