@@ -105,7 +105,7 @@ const ImportedLog& Imported(std::int64_t contacts) {
 // with that many distinct 40M SSB calls would give.
 struct CallsIndex {
   std::vector<std::string> InputList;
-  TCallIndex Index;
+  CallIndex Index;
 };
 
 const CallsIndex& DistinctCallIndex(std::int64_t count) {
@@ -271,7 +271,7 @@ void BM_ImportFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
-void RunSearch(benchmark::State& state, HandSearch search, const TCallIndex& index,
+void RunSearch(benchmark::State& state, HandSearch search, const CallIndex& index,
                std::size_t inputCount) {
   std::size_t lines = 0;
   for (auto _ : state) {
@@ -305,7 +305,7 @@ double ThreadCpuSeconds() {
 
 // CPU seconds of one fast search over Index: the mean over runs that last at
 // least 100 ms in all.
-double FastSearchSeconds(HandSearch search, const TCallIndex& index, std::size_t inputCount) {
+double FastSearchSeconds(HandSearch search, const CallIndex& index, std::size_t inputCount) {
   const double start = ThreadCpuSeconds();
   int runs = 0;
   double spent = 0;

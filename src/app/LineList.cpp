@@ -49,7 +49,7 @@ void LineListModel::SetLines(std::vector<std::string> Lines) {
   endResetModel();
 }
 
-void LineListModel::SetResults(const TCallIndex& Index, CompactResults Results) {
+void LineListModel::SetResults(const CallIndex& Index, CompactResults Results) {
   beginResetModel();
   FLines.clear();
   FIndex = &Index;

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "CallIndex.h"
 #include "CompactResults.h"
 
 class QListView;
@@ -33,7 +32,7 @@ class LineListModel : public QAbstractListModel {
   void SetLines(std::vector<std::string> Lines);
   // Replaces every line by a search's, made from Index (which must outlive
   // them) when shown.
-  void SetResults(const TCallIndex& Index, CompactResults Results);
+  void SetResults(const CallIndex& Index, CompactResults Results);
   void Clear();
   std::size_t Count() const;
 
@@ -43,7 +42,7 @@ class LineListModel : public QAbstractListModel {
 
  private:
   std::vector<std::string> FLines;
-  const TCallIndex* FIndex = nullptr;  // set while the lines are a search's
+  const CallIndex* FIndex = nullptr;  // set while the lines are a search's
   CompactResults FResults;
 };
 

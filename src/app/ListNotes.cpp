@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include "FileReader.h"
-
 namespace vorantis {
 namespace {
 

@@ -22,7 +22,6 @@
 #include <utility>
 
 #include "DesignFont.h"
-#include "FileReader.h"
 #include "Import.h"
 #include "LineList.h"
 #include "ListNotes.h"

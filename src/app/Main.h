@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "CallIndex.h"
 #include "HandSearch.h"
 #include "UserDialogs.h"
 
@@ -38,7 +37,7 @@ class TForm1 : public QWidget {
   explicit TForm1(std::unique_ptr<UserDialogs> Dialogs = nullptr, QWidget* Parent = nullptr);
   ~TForm1() override;
 
-  const TCallIndex& CallIndex() const { return FIndex; }
+  const vorantis::CallIndex& Index() const { return FIndex; }
   // Whether a command is between its start and its end (it may be letting
   // events run meanwhile).
   bool CommandRunning() const { return FRunning; }
@@ -88,7 +87,7 @@ class TForm1 : public QWidget {
   QButtonGroup* FBands;
   LineListModel* FInputLines;
   LineListModel* FResultLines;
-  TCallIndex FIndex;
+  CallIndex FIndex;
   bool FRunning = false;
   TProgress* FProgress = nullptr;  // the running command's dialog, if it has one
   bool FCloseRequested = false;

@@ -26,7 +26,7 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
   ui->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   UseDesignFont(*this, QStringLiteral("Arial"), 13,
                 [this] { return ui->Label1->fontMetrics().height() <= ui->Label1->height(); });
-  connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+  connect(ui->CancelBtn, &QPushButton::clicked, this, &TProgress::CancelBtnClick);
 }
 
 TProgress::~TProgress() = default;
@@ -58,7 +58,7 @@ void TProgress::OnRedraw() {
   QCoreApplication::processEvents();
 }
 
-void TProgress::ProcessMessages() {
+void TProgress::RunPendingEvents() {
   QCoreApplication::processEvents();
 }
 

@@ -7,7 +7,7 @@ constexpr std::size_t kBlock = std::size_t{1} << 16;
 
 }  // namespace
 
-ResultWriter::ResultWriter(const TCallIndex& Index, CheckedStream& Out) : index_(Index), out_(Out) {
+ResultWriter::ResultWriter(const CallIndex& Index, CheckedStream& Out) : index_(Index), out_(Out) {
   buffer_.reserve(kBlock + 256);
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "CallIndex.h"
 #include "CheckedStream.h"
 #include "HandSearch.h"
 
@@ -16,7 +15,7 @@ namespace vorantis::cli {
 
 class ResultWriter : public ResultSink {
  public:
-  ResultWriter(const TCallIndex& Index, CheckedStream& Out);
+  ResultWriter(const CallIndex& Index, CheckedStream& Out);
   ~ResultWriter() override;
   ResultWriter(const ResultWriter&) = delete;
   ResultWriter& operator=(const ResultWriter&) = delete;
@@ -33,7 +32,7 @@ class ResultWriter : public ResultSink {
 
  private:
   void Append(std::string_view Text);
-  const TCallIndex& index_;
+  const CallIndex& index_;
   CheckedStream& out_;
   std::string buffer_;
   std::vector<std::string> trace_;

@@ -8,7 +8,7 @@
 
 namespace vorantis::cli {
 
-class TerminalProgress : public TProgressCounter {
+class TerminalProgress : public ProgressCounter {
  public:
   explicit TerminalProgress(CheckedStream& Out) : out_(Out) {}
   ~TerminalProgress() override { Finish(); }

@@ -9,7 +9,6 @@
 #include "CheckedStream.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
-#include "FileReader.h"
 #include "Import.h"
 #include "ResultWriter.h"
 #include "StandardStreams.h"

@@ -26,7 +26,7 @@ class CompactResults : public ResultSink {
   // The groups written: each ends with a separator.
   std::size_t Separators() const { return separators_; }
   // Line I as the search wrote it, with the index the search read.
-  std::string Line(const TCallIndex& Index, std::size_t I) const {
+  std::string Line(const CallIndex& Index, std::size_t I) const {
     return items_[I] == kSeparator ? std::string(kGroupSeparator) : Index.FullCall(items_[I]);
   }
   const std::vector<std::string>& Trace() const { return trace_; }

@@ -19,7 +19,7 @@ const HandSearchInfo& InfoOf(HandSearch Search) {
   return kHandSearches.at(static_cast<std::size_t>(Search));
 }
 
-bool RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                    ProgressSink& Progress, ResultSink& Results) {
   switch (Search) {
     case HandSearch::Pairs:
@@ -46,19 +46,19 @@ namespace {
 
 class LineCollector : public ResultSink {
  public:
-  LineCollector(const TCallIndex& index, SearchOutput& output) : index_(index), output_(output) {}
+  LineCollector(const CallIndex& index, SearchOutput& output) : index_(index), output_(output) {}
   void AddCall(std::size_t Entry) override { output_.Lines.push_back(index_.FullCall(Entry)); }
   void AddSeparator() override { output_.Lines.emplace_back(kGroupSeparator); }
   void AddTrace(std::string_view Line) override { output_.Trace.emplace_back(Line); }
 
  private:
-  const TCallIndex& index_;
+  const CallIndex& index_;
   SearchOutput& output_;
 };
 
 }  // namespace
 
-SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress) {
   SearchOutput output;
   LineCollector collector(Index, output);

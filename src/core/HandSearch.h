@@ -36,7 +36,7 @@ inline constexpr std::array<HandSearchInfo, 6> kHandSearches{{
 const HandSearchInfo& InfoOf(HandSearch Search);
 
 // Runs Search, handing its lines to Results; false when cancelled.
-bool RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                    ProgressSink& Progress, ResultSink& Results);
 
 // The lines of a search, collected: for tests and small outputs.
@@ -45,7 +45,7 @@ struct SearchOutput {
   std::vector<std::string> Trace;
   bool Cancelled = false;
 };
-SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress);
 
 }  // namespace vorantis

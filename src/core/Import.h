@@ -33,7 +33,7 @@ struct ImportResult {
   ImportStatus Status = ImportStatus::Done;
   std::string ErrorReason;  // for Unreadable: the system's reason
   std::vector<std::string> InputList;
-  TCallIndex Index;
+  CallIndex Index;
   ImportStats Stats;
 };
 

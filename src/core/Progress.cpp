@@ -2,7 +2,7 @@
 
 namespace vorantis {
 
-void TProgressCounter::Start(const std::string& Caption, std::size_t Total, bool Cancellable) {
+void ProgressCounter::Start(const std::string& Caption, std::size_t Total, bool Cancellable) {
   FCancelled = false;
   FTotal = Total;
   FStepSize = Total / 100;
@@ -12,7 +12,7 @@ void TProgressCounter::Start(const std::string& Caption, std::size_t Total, bool
   OnStart(Caption);
 }
 
-void TProgressCounter::StepIt() {
+void ProgressCounter::StepIt() {
   ++FStepCount;
   ++FPosition;
   if (FStepCount > FStepSize) {
@@ -24,7 +24,7 @@ void TProgressCounter::StepIt() {
 // Only a redraw lets the user interface run, so only a redrawing step can
 // change the answer to Cancelled(): the steps between redraws are counted
 // at once.
-bool TProgressCounter::StepsCancelled(std::size_t Steps) {
+bool ProgressCounter::StepsCancelled(std::size_t Steps) {
   while (Steps > 0) {
     if (FCancelled) {
       StepIt();

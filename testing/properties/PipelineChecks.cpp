@@ -58,7 +58,7 @@ class Report {
   std::string context_;
 };
 
-std::string PiecesOf(const TCallIndex& index, std::size_t k) {
+std::string PiecesOf(const CallIndex& index, std::size_t k) {
   return Show(index.PrefixLetterList[k]) + " " + Show(index.PrefixList[k]) + " " +
          Show(index.SuffixList[k]);
 }
@@ -76,7 +76,7 @@ void CheckInputList(const std::vector<std::string>& inputList, Report& report) {
 // their order: the pieces are the upper-cased call's leading non-digits, those
 // followed by the digit run after them (or by NUL) and the capitals after the
 // digit run.
-void CheckIndex(const std::vector<std::string>& inputList, const TCallIndex& index,
+void CheckIndex(const std::vector<std::string>& inputList, const CallIndex& index,
                 Report& report) {
   const std::size_t n = index.PrefixLetterList.size();
   if (index.PrefixList.size() != n || index.SuffixList.size() != n) {
@@ -152,7 +152,7 @@ void CheckImport(std::string_view bytes, const ImportResult& result,
 // What the checks need to know about the full calls of one index.
 class IndexFacts {
  public:
-  explicit IndexFacts(const TCallIndex& index) : index(index) {
+  explicit IndexFacts(const CallIndex& index) : index(index) {
     for (std::size_t k = 0; k < index.Count(); ++k) firstEntry_.try_emplace(index.FullCall(k), k);
   }
   // The first entry whose full call is Line, or npos.
@@ -167,7 +167,7 @@ class IndexFacts {
     std::sort(entries.begin(), entries.end());
     return entries;
   }
-  const TCallIndex& index;
+  const CallIndex& index;
 
  private:
   std::unordered_map<std::string, std::size_t> firstEntry_;
@@ -350,7 +350,7 @@ void CheckStraightFlushes(const SearchOutput& out, const IndexFacts& facts, Repo
 // two first suffix letters and first digit whose third letter is one to four
 // further on; trace lines for the three-letter suffixes beginning CA.
 void CheckRoyalFlushes(const SearchOutput& out, const IndexFacts& facts, Report& report) {
-  const TCallIndex& index = facts.index;
+  const CallIndex& index = facts.index;
   Group tail;
   const std::vector<Group> groups = SplitGroups(out.Lines, facts, tail, report);
   report.Expect(tail.empty(), "royal flushes: calls after the last separator");
@@ -448,7 +448,7 @@ void CompareWithReferenceImport(std::string_view bytes, std::uint8_t band, std::
                 "import counts differ from the reference import");
 }
 
-void CompareWithReferenceSearch(HandSearch search, const TCallIndex& index, std::size_t inputCount,
+void CompareWithReferenceSearch(HandSearch search, const CallIndex& index, std::size_t inputCount,
                                 std::size_t cancelAt, const SearchOutput& fast,
                                 const RecordingProgress& fastProgress, Report& report) {
   RecordingProgress plainProgress(cancelAt);
@@ -503,7 +503,7 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
     CompareWithReferenceImport(bytes, band, 0, imported, importProgress, report);
   }
 
-  const TCallIndex& index = imported.Index;
+  const CallIndex& index = imported.Index;
   const std::size_t inputCount = imported.InputList.size();
   const IndexFacts facts(index);
   for (const HandSearchInfo& info : kHandSearches) {

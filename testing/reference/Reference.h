@@ -71,7 +71,7 @@ std::string BaseCall(std::string_view Call);
 struct ImportOutcome {
   bool Cancelled = false;
   std::vector<std::string> InputList;
-  TCallIndex Index;
+  CallIndex Index;
   ImportStats Counts;  // DistinctCalls is the length of InputList
 };
 
@@ -83,9 +83,9 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t BandCode,
 
 // ----- The index and the searches ------------------------------------------
 
-void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index);
+void BuildCallIndex(const std::vector<std::string>& InputList, CallIndex& Index);
 // The search Search, one literal loop after another.
-SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress);
 
 }  // namespace vorantis::reference

@@ -326,7 +326,7 @@ std::string BaseCall(std::string_view Call) {
   return S.substr(P);             // rule 5
 }
 
-void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index) {
+void BuildCallIndex(const std::vector<std::string>& InputList, CallIndex& Index) {
   for (const std::string& Item : InputList) {
     const std::string S = UpperCaseStr(Item);
     const std::size_t N = S.size();

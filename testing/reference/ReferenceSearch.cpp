@@ -12,7 +12,7 @@ namespace {
 
 const std::string kSeparator = "------";
 
-std::string FullCall(const TCallIndex& Index, std::size_t K) {
+std::string FullCall(const CallIndex& Index, std::size_t K) {
   return Index.PrefixList[K] + Index.SuffixList[K];
 }
 
@@ -22,7 +22,7 @@ std::string_view FirstTwo(std::string_view S) {
 }
 
 // Three of a kind and straights: one procedure, two pattern lists.
-SearchOutput FindSuffixPatterns(const TCallIndex& Index, const std::vector<std::string>& Patterns) {
+SearchOutput FindSuffixPatterns(const CallIndex& Index, const std::vector<std::string>& Patterns) {
   SearchOutput Out;
   for (const std::string& Pattern : Patterns) {
     const std::size_t N = Index.SuffixList.size();
@@ -42,7 +42,7 @@ bool NextPass(int& Pass, ProgressSink& Progress) {
   ++Pass;
   Progress.StepIt();
   if (Pass > 10) {
-    Progress.ProcessMessages();
+    Progress.RunPendingEvents();
     Pass = 0;
     if (Progress.Cancelled()) return false;
   }
@@ -56,7 +56,7 @@ char FirstDigit(std::string_view S) {
   return '\0';
 }
 
-SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress) {
+SearchOutput FindPairs(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress) {
   SearchOutput Out;
   Progress.Start("Finding pairs", InputCount, true);
   std::vector<std::string> Group;
@@ -91,13 +91,13 @@ SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, Progress
   return Out;
 }
 
-SearchOutput FindThreeOfAKind(const TCallIndex& Index) {
+SearchOutput FindThreeOfAKind(const CallIndex& Index) {
   std::vector<std::string> Patterns;
   for (char L = 'A'; L <= 'Z'; ++L) Patterns.push_back(std::string(3, L));
   return FindSuffixPatterns(Index, Patterns);
 }
 
-SearchOutput FindStraights(const TCallIndex& Index) {
+SearchOutput FindStraights(const CallIndex& Index) {
   std::vector<std::string> Patterns;
   for (char L = 'A'; L <= 'X'; ++L) {
     Patterns.push_back(std::string{L, static_cast<char>(L + 1), static_cast<char>(L + 2)});
@@ -105,7 +105,7 @@ SearchOutput FindStraights(const TCallIndex& Index) {
   return FindSuffixPatterns(Index, Patterns);
 }
 
-SearchOutput FindFlushes(const TCallIndex& Index) {
+SearchOutput FindFlushes(const CallIndex& Index) {
   SearchOutput Out;
   std::vector<std::string> Group;
   for (char F = 'A'; F <= 'Z'; ++F) {
@@ -129,7 +129,7 @@ SearchOutput FindFlushes(const TCallIndex& Index) {
   return Out;
 }
 
-SearchOutput FindStraightFlushes(const TCallIndex& Index) {
+SearchOutput FindStraightFlushes(const CallIndex& Index) {
   SearchOutput Out;
   std::vector<std::string> Candidates;
   std::vector<std::string> Group;
@@ -174,7 +174,7 @@ SearchOutput FindStraightFlushes(const TCallIndex& Index) {
   return Out;
 }
 
-SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
+SearchOutput FindRoyalFlushes(const CallIndex& Index, std::size_t InputCount,
                               ProgressSink& Progress) {
   SearchOutput Out;
   std::vector<std::string> Group;
@@ -214,7 +214,7 @@ SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
 
 }  // namespace
 
-SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress) {
   switch (Search) {
     case HandSearch::Pairs:

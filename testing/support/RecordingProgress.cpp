@@ -25,9 +25,9 @@ bool RecordingProgress::Cancelled() {
   return answer;
 }
 
-void RecordingProgress::ProcessMessages() {
+void RecordingProgress::RunPendingEvents() {
   ++MessageRuns;
-  Events.push_back("ProcessMessages");
+  Events.push_back("RunPendingEvents");
   stepRun_ = 0;
 }
 

@@ -28,7 +28,7 @@ class RecordingProgress : public ProgressSink {
   void Start(const std::string& Caption, std::size_t Total, bool Cancellable) override;
   void StepIt() override;
   bool Cancelled() override;
-  void ProcessMessages() override;
+  void RunPendingEvents() override;
 
   std::vector<Phase> Phases;
   // Every call in order, a run of StepIt calls as one entry ("StepIt x12"),

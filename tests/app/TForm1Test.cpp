@@ -39,7 +39,7 @@
 #include "LineListView.h"
 #include "Main.h"
 #include "Progress_U.h"
-#include "TestLog.h"
+#include "support/TestLog.h"
 #include "UserDialogs.h"
 
 using namespace vorantis;
@@ -212,7 +212,7 @@ class TForm1Test : public QObject {
     QCOMPARE(FForm->windowTitle(), QStringLiteral("Vorantis 1.3 by Belquor"));
     QCOMPARE(InputList()->model()->rowCount(), 0);
     QCOMPARE(Results()->model()->rowCount(), 0);
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
     QCOMPARE(SearchCaption(), QStringLiteral("Search Results"));
     QCOMPARE(MemoText(), QStringLiteral("Memo1"));
 
@@ -451,7 +451,7 @@ class TForm1Test : public QObject {
     QCOMPARE(FDialogs->Titles.size(), 2);
     QCOMPARE(FDialogs->Titles.last(), QStringLiteral("Open ADIF File"));
     QCOMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{2});
+    QCOMPARE(FForm->Index().Count(), std::size_t{2});
     QVERIFY(FDialogs->Errors.isEmpty());
   }
 
@@ -522,7 +522,7 @@ class TForm1Test : public QObject {
     ChooseBand(band);
     Import(path);
     QCOMPARE(Lines(InputList()), calls);
-    QCOMPARE(FForm->CallIndex().Count(), static_cast<std::size_t>(calls.size()));
+    QCOMPARE(FForm->Index().Count(), static_cast<std::size_t>(calls.size()));
     QVERIFY(FDialogs->Errors.isEmpty());
     QCOMPARE(captions,
              (QStringList{"Reading ADIF file: bands.adi", "Analyzing ADIF data: bands.adi",
@@ -802,7 +802,7 @@ class TForm1Test : public QObject {
   void cancelledImportLeavesListsEmpty() {
     QFETCH(QString, phase);
     ImportCalls({"Q5XY", "Q7XY"});
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{2});
+    QCOMPARE(FForm->Index().Count(), std::size_t{2});
     const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
     {
       ProgressWatcher canceller([&](TProgress& progress) {
@@ -813,7 +813,7 @@ class TForm1Test : public QObject {
       Import(log);
     }
     QCOMPARE(InputList()->model()->rowCount(), 0);
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
     QCOMPARE(Child<LineListView>("InputList")->Placeholder(),
              QStringLiteral("Import of families.adi cancelled"));
     QVERIFY(FDialogs->Errors.isEmpty());
@@ -841,7 +841,7 @@ class TForm1Test : public QObject {
     QCOMPARE(FDialogs->ImportEnabledAtError, QList<bool>{true});  // the command has ended
     QCOMPARE(Child<LineListView>("InputList")->Placeholder(), message);
     QCOMPARE(InputList()->model()->rowCount(), 0);
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
     for (const char* command : kCommandNames)
       QVERIFY(FForm->findChild<QWidget*>(QString::fromLatin1(command))->isEnabled());
   }

@@ -195,7 +195,7 @@ class TProgressTest : public QObject {
     PendingEvent event;
     dialog.StepIt();
     QVERIFY(!event.Delivered());
-    dialog.ProcessMessages();
+    dialog.RunPendingEvents();
     QVERIFY(event.Delivered());
   }
 

@@ -5,11 +5,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "CliRunner.h"
-#include "TestLog.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+#include "support/TestLog.h"
 
 namespace {
 
@@ -37,12 +39,10 @@ const std::string kUsageHint = "Run 'vorantis-cli --help' for usage.\n";
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("vorantis-cli-test-") + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    folder_ = std::make_unique<vorantis::testing::TempDir>("cli");
+    dir_ = folder_->Folder();
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { folder_.reset(); }
 
   std::string WriteLog(const std::string& name, const std::string& bytes) {
     const fs::path path = dir_ / name;
@@ -54,6 +54,7 @@ class CliTest : public ::testing::Test {
     return vorantis::testing::RunProgram(VORANTIS_CLI, args, streams, dir_);
   }
 
+  std::unique_ptr<vorantis::testing::TempDir> folder_;
   fs::path dir_;
 };
 

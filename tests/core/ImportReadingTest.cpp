@@ -40,8 +40,8 @@ class NamedPipe {
 class ActingProgress : public RecordingProgress {
  public:
   explicit ActingProgress(std::function<void()> Action) : action_(std::move(Action)) {}
-  void ProcessMessages() override {
-    RecordingProgress::ProcessMessages();
+  void RunPendingEvents() override {
+    RecordingProgress::RunPendingEvents();
     action_();
   }
 

@@ -12,8 +12,8 @@ using Lines = std::vector<std::string>;
 using testing::ByCaseName;
 using testing::RecordingProgress;
 
-TCallIndex IndexOf(const Lines& calls) {
-  TCallIndex index;
+CallIndex IndexOf(const Lines& calls) {
+  CallIndex index;
   BuildCallIndex(calls, index);
   return index;
 }
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     ByCaseName());
 
 TEST(RoyalFlushes, LeavesATraceLineForEveryStemCa) {
-  const TCallIndex index = IndexOf({"Q7CAB", "Q7CA", "Q7CABD", "3Q5CAZ", "S53CAB"});
+  const CallIndex index = IndexOf({"Q7CAB", "Q7CA", "Q7CABD", "3Q5CAZ", "S53CAB"});
   NullProgress progress;
   const SearchOutput output = RunHandSearch(HandSearch::RoyalFlushes, index, 5, progress);
   EXPECT_EQ(output.Trace, (Lines{"Q7CAB 7 CA", "3Q5CAZ 3 CA", "S53CAB 5 CA"}));
@@ -230,7 +230,7 @@ Lines ManyPairs() {
 
 TEST(ProgressOfLongSearches, StepsEveryPassAndAsksEveryEleventh) {
   const Lines calls = ManyPairs();
-  const TCallIndex index = IndexOf(calls);
+  const CallIndex index = IndexOf(calls);
   for (HandSearch search : {HandSearch::Pairs, HandSearch::RoyalFlushes}) {
     RecordingProgress progress;
     RunHandSearch(search, index, calls.size() + 3, progress);

@@ -18,7 +18,7 @@
 #include "properties/PipelineChecks.h"
 #include "support/Random.h"
 #include "support/RecordingProgress.h"
-#include "support/RunCommand.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -477,8 +477,9 @@ TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
 
 // ----- The command-line tool on the same files --------------------------------
 
-testing::CommandOutcome RunCli(const std::vector<std::string>& arguments) {
-  return testing::RunCommand(VORANTIS_CLI_PATH, arguments);
+testing::Outcome RunCli(const std::vector<std::string>& arguments) {
+  const TempDir runFolder("hostile-run");
+  return testing::RunProgram(VORANTIS_CLI_PATH, arguments, {}, runFolder.Folder());
 }
 
 TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
@@ -491,8 +492,8 @@ TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
   for (const Case& c :
        {Case{dir.Folder(), "Is a directory"}, Case{gone, "No such file or directory"}}) {
     SCOPED_TRACE(c.Path);
-    const testing::CommandOutcome run = RunCli({"--band", "40M", c.Path});
-    EXPECT_EQ(run.ExitCode, 1);
+    const testing::Outcome run = RunCli({"--band", "40M", c.Path});
+    EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "Cannot read \"" + c.Path + "\": " + c.Reason + "\n");
   }
@@ -534,8 +535,8 @@ TEST(HostileLogCliTest, HostileFilesGiveExitZeroAndTheirCallsByteForByte) {
     const std::string path = dir.Write("log.adi", c.Bytes);
     std::vector<std::string> arguments = c.Arguments;
     arguments.push_back(path);
-    const testing::CommandOutcome run = RunCli(arguments);
-    EXPECT_EQ(run.ExitCode, 0);
+    const testing::Outcome run = RunCli(arguments);
+    EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, c.Out);
     EXPECT_EQ(run.Err, "");
   }

@@ -50,7 +50,7 @@ inline ::testing::AssertionResult SameOutput(const SearchOutput& Expected,
   return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult SameIndex(const TCallIndex& Expected, const TCallIndex& Actual) {
+inline ::testing::AssertionResult SameIndex(const CallIndex& Expected, const CallIndex& Actual) {
   if (auto R = SameLines(Expected.PrefixLetterList, Actual.PrefixLetterList); !R) {
     return R << "(PrefixLetterList)";
   }

@@ -120,8 +120,8 @@ inline std::vector<std::string> RandomCalls(Random& R, std::size_t Count) {
 
 // An index filled directly, as no import would build it: lower-case and
 // case-variant pieces, prefix letters that do not match the prefix.
-inline TCallIndex RandomHandMadeIndex(Random& R, std::size_t Count) {
-  TCallIndex Index;
+inline CallIndex RandomHandMadeIndex(Random& R, std::size_t Count) {
+  CallIndex Index;
   const auto AddEntry = [&Index](std::string Letters, std::string Prefix, std::string Suffix) {
     Index.PrefixLetterList.push_back(std::move(Letters));
     Index.PrefixList.push_back(std::move(Prefix));

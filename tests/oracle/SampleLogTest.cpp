@@ -46,7 +46,7 @@ std::string ReadBytes(const fs::path& Path) {
   return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
-void ExpectSameSearches(const TCallIndex& Index, std::size_t InputCount, const std::string& Where) {
+void ExpectSameSearches(const CallIndex& Index, std::size_t InputCount, const std::string& Where) {
   for (const HandSearchInfo& Search : kHandSearches) {
     RecordingProgress CoreLog;
     RecordingProgress OracleLog;
@@ -114,8 +114,8 @@ TEST(OracleSampleLogs, AllLoggedCallsTogetherSearchAlike) {
       }
     }
   }
-  TCallIndex Core;
-  TCallIndex Expected;
+  CallIndex Core;
+  CallIndex Expected;
   vorantis::BuildCallIndex(Calls, Core);
   reference::BuildCallIndex(Calls, Expected);
   ASSERT_TRUE(SameIndex(Expected, Core));

@@ -22,7 +22,7 @@
 namespace vorantis::testing {
 namespace {
 
-std::string Describe(const TCallIndex& Index) {
+std::string Describe(const CallIndex& Index) {
   std::ostringstream Out;
   Out << "index of " << Index.Count() << " entries (prefix letters | prefix | suffix):\n";
   for (std::size_t K = 0; K < Index.Count(); ++K) {
@@ -32,7 +32,7 @@ std::string Describe(const TCallIndex& Index) {
   return Out.str();
 }
 
-::testing::AssertionResult SameSearch(HandSearch Search, const TCallIndex& Index,
+::testing::AssertionResult SameSearch(HandSearch Search, const CallIndex& Index,
                                       std::size_t InputCount, std::size_t CancelAt = 0) {
   RecordingProgress CoreLog(CancelAt);
   RecordingProgress OracleLog(CancelAt);
@@ -45,12 +45,12 @@ std::string Describe(const TCallIndex& Index) {
 
 // Drops entries one at a time while the difference remains, so that a failure
 // shows a small index.
-TCallIndex Shrink(TCallIndex Index, const std::function<bool(const TCallIndex&)>& StillFails) {
+CallIndex Shrink(CallIndex Index, const std::function<bool(const CallIndex&)>& StillFails) {
   bool Smaller = true;
   while (Smaller) {
     Smaller = false;
     for (std::size_t K = Index.Count(); K-- > 0;) {
-      TCallIndex Trial = Index;
+      CallIndex Trial = Index;
       Trial.PrefixLetterList.erase(Trial.PrefixLetterList.begin() + static_cast<long>(K));
       Trial.PrefixList.erase(Trial.PrefixList.begin() + static_cast<long>(K));
       Trial.SuffixList.erase(Trial.SuffixList.begin() + static_cast<long>(K));
@@ -65,10 +65,10 @@ TCallIndex Shrink(TCallIndex Index, const std::function<bool(const TCallIndex&)>
 
 // Compares one search on one index; on a difference, reports it on the
 // smallest index that still shows it and returns false.
-bool CheckSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+bool CheckSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                  std::size_t CancelAt, const std::string& Where) {
   if (SameSearch(Search, Index, InputCount, CancelAt)) return true;
-  const TCallIndex Small = Shrink(Index, [&](const TCallIndex& Trial) {
+  const CallIndex Small = Shrink(Index, [&](const CallIndex& Trial) {
     return !SameSearch(Search, Trial, InputCount, CancelAt);
   });
   ADD_FAILURE() << InfoOf(Search).Name << ", " << Where << ", input count " << InputCount
@@ -82,8 +82,8 @@ TEST(OracleCallIndex, CoreBuildsTheSameIndexFromCollidingCalls) {
   Random R(4001);
   for (int Case = 0; Case < 400; ++Case) {
     const std::vector<std::string> Calls = RandomCalls(R, R.Below(60));
-    TCallIndex Core;
-    TCallIndex Expected;
+    CallIndex Core;
+    CallIndex Expected;
     vorantis::BuildCallIndex(Calls, Core);
     reference::BuildCallIndex(Calls, Expected);
     ASSERT_TRUE(SameIndex(Expected, Core)) << "case " << Case;
@@ -92,8 +92,8 @@ TEST(OracleCallIndex, CoreBuildsTheSameIndexFromCollidingCalls) {
 
 TEST(OracleCallIndex, CoreAppendsToAnIndexThatIsNotEmpty) {
   Random R(4002);
-  TCallIndex Core;
-  TCallIndex Expected;
+  CallIndex Core;
+  CallIndex Expected;
   for (int Round = 0; Round < 5; ++Round) {
     const std::vector<std::string> Calls = RandomCalls(R, 20);
     vorantis::BuildCallIndex(Calls, Core);
@@ -109,7 +109,7 @@ TEST_P(EverySearch, CollidingCallListsGiveTheSameLines) {
   for (int Case = 0; Case < 300; ++Case) {
     const std::size_t Count = Case % 50 == 49 ? 600 : R.Below(150);
     const std::vector<std::string> Calls = RandomCalls(R, Count);
-    TCallIndex Index;
+    CallIndex Index;
     vorantis::BuildCallIndex(Calls, Index);
     if (!CheckSearch(GetParam().Id, Index, Calls.size(), 0, "case " + std::to_string(Case))) return;
   }
@@ -118,7 +118,7 @@ TEST_P(EverySearch, CollidingCallListsGiveTheSameLines) {
 TEST_P(EverySearch, HandMadeIndexesGiveTheSameLines) {
   Random R(4200 + static_cast<unsigned>(GetParam().Id));
   for (int Case = 0; Case < 300; ++Case) {
-    const TCallIndex Index = RandomHandMadeIndex(R, R.Below(120));
+    const CallIndex Index = RandomHandMadeIndex(R, R.Below(120));
     const std::size_t InputCount = Index.Count() + R.Below(5);
     if (!CheckSearch(GetParam().Id, Index, InputCount, 0, "case " + std::to_string(Case))) return;
   }
@@ -127,7 +127,7 @@ TEST_P(EverySearch, HandMadeIndexesGiveTheSameLines) {
 TEST_P(EverySearch, RunTwiceGivesTheSameLinesAsOnce) {
   Random R(4300 + static_cast<unsigned>(GetParam().Id));
   const std::vector<std::string> Calls = RandomCalls(R, 300);
-  TCallIndex Index;
+  CallIndex Index;
   vorantis::BuildCallIndex(Calls, Index);
   NullProgress Quiet;
   const SearchOutput First = vorantis::RunHandSearch(GetParam().Id, Index, Calls.size(), Quiet);
@@ -144,7 +144,7 @@ class CancellableSearch : public ::testing::TestWithParam<HandSearchInfo> {};
 TEST_P(CancellableSearch, CancelAtARandomPassStopsAtTheSamePlace) {
   Random R(4400 + static_cast<unsigned>(GetParam().Id));
   for (int Case = 0; Case < 300; ++Case) {
-    TCallIndex Index;
+    CallIndex Index;
     if (R.Chance(70)) {
       vorantis::BuildCallIndex(RandomCalls(R, R.Below(300)), Index);
     } else {
@@ -232,7 +232,7 @@ TEST(OracleKnownAnswers, SmallIndexesGiveTheLinesWorkedOutByHand) {
       {HandSearch::RoyalFlushes, {"Q7CAB", "Q7CA", "Q7CABD", "QCAB"}, {}, {"Q7CAB 7 CA"}},
   };
   for (const KnownCase& Case : Cases) {
-    TCallIndex Index;
+    CallIndex Index;
     reference::BuildCallIndex(Case.Calls, Index);
     NullProgress Quiet;
     const SearchOutput Out = reference::RunHandSearch(Case.Search, Index, Case.Calls.size(), Quiet);

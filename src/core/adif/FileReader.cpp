@@ -54,7 +54,7 @@ int OpenForReading(const std::string& Path) {
 // run. False when the operator cancelled meanwhile.
 bool WaitForData(int Fd, ProgressSink& Progress) {
   pollfd ready{Fd, POLLIN, 0};
-  if (::poll(&ready, 1, kWaitSliceMs) == 0) Progress.ProcessMessages();
+  if (::poll(&ready, 1, kWaitSliceMs) == 0) Progress.RunPendingEvents();
   return !Progress.Cancelled();
 }
 

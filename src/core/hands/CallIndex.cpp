@@ -4,19 +4,19 @@
 
 namespace vorantis {
 
-void TCallIndex::Clear() {
+void CallIndex::Clear() {
   PrefixList.clear();
   PrefixLetterList.clear();
   SuffixList.clear();
 }
 
-void TCallIndex::Add(std::string PrefixLetters, std::string Prefix, std::string Suffix) {
+void CallIndex::Add(std::string PrefixLetters, std::string Prefix, std::string Suffix) {
   PrefixLetterList.push_back(std::move(PrefixLetters));
   PrefixList.push_back(std::move(Prefix));
   SuffixList.push_back(std::move(Suffix));
 }
 
-void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index) {
+void BuildCallIndex(const std::vector<std::string>& InputList, CallIndex& Index) {
   for (const std::string& item : InputList) {
     if (item.size() <= 2) continue;
     const std::string call = UpperCaseStr(item);

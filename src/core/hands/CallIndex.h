@@ -16,7 +16,7 @@
 
 namespace vorantis {
 
-struct TCallIndex {
+struct CallIndex {
   std::vector<std::string> PrefixLetterList;
   std::vector<std::string> PrefixList;
   std::vector<std::string> SuffixList;
@@ -29,6 +29,6 @@ struct TCallIndex {
 
 // Appends one entry for every item of InputList longer than two characters,
 // in list order. The lists are not cleared first.
-void BuildCallIndex(const std::vector<std::string>& InputList, TCallIndex& Index);
+void BuildCallIndex(const std::vector<std::string>& InputList, CallIndex& Index);
 
 }  // namespace vorantis

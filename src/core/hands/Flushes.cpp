@@ -22,7 +22,7 @@ std::size_t LetterNumber(char c) {
   return static_cast<std::size_t>(c - 'A');
 }
 
-std::vector<std::vector<std::uint32_t>> EntriesByPattern(const TCallIndex& index) {
+std::vector<std::vector<std::uint32_t>> EntriesByPattern(const CallIndex& index) {
   std::vector<std::vector<std::uint32_t>> buckets(kPatterns);
   for (std::size_t k = 0; k < index.Count(); ++k) {
     const std::string& suffix = index.SuffixList[k];
@@ -37,7 +37,7 @@ std::vector<std::vector<std::uint32_t>> EntriesByPattern(const TCallIndex& index
 
 }  // namespace
 
-void FindFlushes(const TCallIndex& Index, ResultSink& Results) {
+void FindFlushes(const CallIndex& Index, ResultSink& Results) {
   const FullCallClasses classes(Index);
   ResultLines results(Index, Results);
   std::vector<std::uint32_t> inGroup(classes.Count(), UINT32_MAX);  // pattern that took the call

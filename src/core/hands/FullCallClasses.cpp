@@ -8,7 +8,7 @@
 
 namespace vorantis {
 
-FullCallClasses::FullCallClasses(const TCallIndex& Index) : classOf_(Index.Count()) {
+FullCallClasses::FullCallClasses(const CallIndex& Index) : classOf_(Index.Count()) {
   std::vector<std::string> calls(Index.Count());
   EntryTable firstOfClass(Index.Count());
   for (std::uint32_t k = 0; k < Index.Count(); ++k) {

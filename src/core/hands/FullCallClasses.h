@@ -13,7 +13,7 @@ namespace vorantis {
 
 class FullCallClasses {
  public:
-  explicit FullCallClasses(const TCallIndex& Index);
+  explicit FullCallClasses(const CallIndex& Index);
   std::uint32_t Of(std::size_t Entry) const { return classOf_[Entry]; }
   std::size_t Count() const { return count_; }
 

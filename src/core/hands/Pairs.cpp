@@ -25,7 +25,7 @@ constexpr std::uint32_t kNone = EntryTable::kNone;
 
 class Families {
  public:
-  explicit Families(const TCallIndex& index)
+  explicit Families(const CallIndex& index)
       : index_(index),
         familyOf_(index.Count()),
         nextCall_(index.Count(), kNone),
@@ -74,14 +74,14 @@ class Families {
 
  private:
   enum State : std::uint8_t { kUnknown, kNoGroup, kGroup, kWritten };
-  const TCallIndex& index_;
+  const CallIndex& index_;
   std::vector<std::uint32_t> familyOf_;
   std::vector<std::uint32_t> nextCall_;
   std::vector<std::uint32_t> lastCall_;
   std::vector<State> state_;
 };
 
-void WriteFamily(const TCallIndex& index, const Families& families, std::uint32_t family,
+void WriteFamily(const CallIndex& index, const Families& families, std::uint32_t family,
                  std::size_t member, ResultLines& results) {
   const std::string& ownPrefix = index.PrefixList[member];
   const std::uint32_t firstPartner =
@@ -94,7 +94,7 @@ void WriteFamily(const TCallIndex& index, const Families& families, std::uint32_
 
 }  // namespace
 
-bool FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+bool FindPairs(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
                ResultSink& Results) {
   SearchPasses passes(Progress, "Finding pairs", InputCount);
   Families families(Index);

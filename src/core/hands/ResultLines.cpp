@@ -2,7 +2,7 @@
 
 namespace vorantis {
 
-ResultLines::ResultLines(const TCallIndex& Index, ResultSink& Sink, LookedOver Looked)
+ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Looked)
     : index_(Index), sink_(Sink) {
   if (Looked == LookedOver::No) return;
   classes_.emplace(Index);

@@ -22,7 +22,7 @@ namespace vorantis {
 class ResultLines {
  public:
   enum class LookedOver { No, Yes };
-  ResultLines(const TCallIndex& Index, ResultSink& Sink, LookedOver Looked = LookedOver::No);
+  ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Looked = LookedOver::No);
 
   // Appends the full call of Entry.
   void AddCall(std::size_t Entry);
@@ -43,7 +43,7 @@ class ResultLines {
   void Written(std::uint32_t Class);
   bool ReadsAsSeparator(std::size_t Entry) const;
 
-  const TCallIndex& index_;
+  const CallIndex& index_;
   ResultSink& sink_;
   std::optional<FullCallClasses> classes_;
   std::vector<bool> written_;  // by class

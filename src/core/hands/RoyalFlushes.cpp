@@ -35,7 +35,7 @@ std::uint32_t BucketKey(char first, char second, char digit, unsigned third) {
 // entry's own are the next few runs.
 class PartnerBuckets {
  public:
-  explicit PartnerBuckets(const TCallIndex& index)
+  explicit PartnerBuckets(const CallIndex& index)
       : firstDigit_(index.Count()), runOf_(index.Count(), 0) {
     std::vector<std::uint32_t> keys(index.Count());
     for (std::uint32_t d = 0; d < index.Count(); ++d) {
@@ -123,7 +123,7 @@ class PartnerBuckets {
   std::vector<std::uint32_t> partners_;
 };
 
-std::string TraceLine(const TCallIndex& index, std::size_t j, char digit) {
+std::string TraceLine(const CallIndex& index, std::size_t j, char digit) {
   std::string line = index.PrefixList[j] + index.SuffixList[j];
   line += ' ';
   line += digit;
@@ -140,7 +140,7 @@ char FirstDigit(std::string_view S) {
   return '\0';
 }
 
-bool FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+bool FindRoyalFlushes(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
                       ResultSink& Results) {
   SearchPasses passes(Progress, "Finding royal flushes", InputCount);
   PartnerBuckets buckets(Index);

@@ -23,7 +23,7 @@ class SearchPasses {
   bool Begin() {
     progress_.StepIt();
     if (++passCounter_ < kPassesPerQuestion) return true;
-    progress_.ProcessMessages();
+    progress_.RunPendingEvents();
     passCounter_ = 0;
     return !progress_.Cancelled();
   }

@@ -20,28 +20,28 @@ namespace vorantis {
 // Calls that differ only in their digits: same prefix letters, same suffix,
 // different full calls (Q5XY, Q7XY; S53MM, S57MM). InputCount (the length of
 // the input list) is the progress total.
-bool FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+bool FindPairs(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
                ResultSink& Results);
 
 // Suffixes AAA, BBB, ..., ZZZ.
-void FindThreeOfAKind(const TCallIndex& Index, ResultSink& Results);
+void FindThreeOfAKind(const CallIndex& Index, ResultSink& Results);
 // Suffixes ABC, BCD, ..., XYZ.
-void FindStraights(const TCallIndex& Index, ResultSink& Results);
+void FindStraights(const CallIndex& Index, ResultSink& Results);
 
 // For each two-letter pattern AA to ZZ, the calls whose suffix holds it, when
 // there are more than two.
-void FindFlushes(const TCallIndex& Index, ResultSink& Results);
+void FindFlushes(const CallIndex& Index, ResultSink& Results);
 
 // The letters a straight-flush call may begin with.
 inline constexpr std::string_view LeadLetters = "AKNW";
 // Four-character calls with one digit and one lead letter whose second
 // letters lie close together in the alphabet.
-void FindStraightFlushes(const TCallIndex& Index, ResultSink& Results);
+void FindStraightFlushes(const CallIndex& Index, ResultSink& Results);
 
 // Calls with a three-letter suffix followed by the calls with the same first
 // two suffix letters and first digit whose third letter is one to four
 // letters further on. Trace lines note every suffix beginning with "CA".
-bool FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+bool FindRoyalFlushes(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
                       ResultSink& Results);
 // The first digit of S, or NUL when it has none: what royal-flush partners
 // share.

@@ -31,7 +31,7 @@ std::size_t LeadIndex(char c) {
 
 // Candidates of every digit, sorted by lead and second letter in their
 // candidate order.
-std::array<LeadBuckets, kDigits> CandidateBuckets(const TCallIndex& index,
+std::array<LeadBuckets, kDigits> CandidateBuckets(const CallIndex& index,
                                                   const FullCallClasses& classes) {
   std::array<LeadBuckets, kDigits> buckets;
   std::array<std::vector<char>, kDigits> taken;
@@ -72,7 +72,7 @@ void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultLines& results
 
 }  // namespace
 
-void FindStraightFlushes(const TCallIndex& Index, ResultSink& Results) {
+void FindStraightFlushes(const CallIndex& Index, ResultSink& Results) {
   const FullCallClasses classes(Index);
   ResultLines results(Index, Results);
   const auto buckets = CandidateBuckets(Index, classes);

@@ -28,7 +28,7 @@ int StraightPattern(std::string_view suffix) {
   return suffix[0] - 'A';
 }
 
-void FindByPattern(const TCallIndex& index, int (*patternOf)(std::string_view), ResultSink& sink) {
+void FindByPattern(const CallIndex& index, int (*patternOf)(std::string_view), ResultSink& sink) {
   std::array<std::vector<std::uint32_t>, 26> buckets;
   for (std::size_t k = 0; k < index.Count(); ++k) {
     const int pattern = patternOf(index.SuffixList[k]);
@@ -42,11 +42,11 @@ void FindByPattern(const TCallIndex& index, int (*patternOf)(std::string_view), 
 
 }  // namespace
 
-void FindThreeOfAKind(const TCallIndex& Index, ResultSink& Results) {
+void FindThreeOfAKind(const CallIndex& Index, ResultSink& Results) {
   FindByPattern(Index, ThreeOfAKindPattern, Results);
 }
 
-void FindStraights(const TCallIndex& Index, ResultSink& Results) {
+void FindStraights(const CallIndex& Index, ResultSink& Results) {
   FindByPattern(Index, StraightPattern, Results);
 }
 

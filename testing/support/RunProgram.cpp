@@ -1,4 +1,4 @@
-#include "CliRunner.h"
+#include "support/RunProgram.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,5 +1,6 @@
-// Runs vorantis-cli in a child process with its standard descriptors set up
-// as a shell script might leave them: files, pipes, /dev/full, or closed.
+// Runs a program (vorantis-cli) in a child process, as a shell script would,
+// with its standard descriptors set up as scripts leave them: files, pipes,
+// /dev/full, or closed. Arguments reach it as they are: no shell, no quoting.
 #pragma once
 
 #include <filesystem>
