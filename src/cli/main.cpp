@@ -21,16 +21,9 @@ namespace {
 constexpr std::string_view kStandardInputCaption = "standard input";
 
 ImportResult Import(const Options& options, ProgressSink& progress) {
-  if (options.File != kStandardInputName)
-    return ImportAdifFile(options.File, BandChoiceCode(options.Band), progress);
-  ByteBuffer bytes;
-  ImportResult unreadable;
-  if (!ReadToEnd(STDIN_FILENO, bytes, unreadable.ErrorReason)) {
-    unreadable.Status = ImportStatus::Unreadable;
-    return unreadable;
-  }
-  return ImportAdifBytes(std::move(bytes), BandChoiceCode(options.Band), kStandardInputCaption,
-                         progress);
+  const std::uint8_t band = BandChoiceCode(options.Band);
+  if (options.File != kStandardInputName) return ImportAdifFile(options.File, band, progress);
+  return ImportAdifDescriptor(STDIN_FILENO, band, kStandardInputCaption, progress);
 }
 
 std::string CannotRead(const Options& options, const std::string& reason) {

@@ -296,15 +296,18 @@ ReadStatus CountFileLines(int fd, std::string_view name, BlockBuffer& buffer,
   return ReadStatus::Read;
 }
 
-// The file's bytes before any Ctrl-Z, block after block: the scan of the
+// The bytes of Fd before any Ctrl-Z, block after block: the scan of the
 // import. A display that shows totals gets the first phase's (the lines) from
-// a first, quicker pass over the file; one that shows nothing is spared it.
-ImportResult ImportRegularFile(int fd, std::uint8_t band, std::string_view name,
-                               ProgressSink& progress) {
+// a first, quicker pass over a regular file, read again from where it stood;
+// one that shows nothing is spared it, and a pipe is then read only once.
+ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
+                            ProgressSink& progress, bool countFirst) {
   BlockBuffer buffer;
   ImportRun run(band, name, progress);
   std::uint64_t left = kLargestFile + 1;
-  if (progress.WantsTotals()) {
+  if (countFirst) {
+    const off_t start = ::lseek(fd, 0, SEEK_CUR);
+    if (start < 0) return Unreadable(errno);
     std::size_t lines = 0;
     switch (CountFileLines(fd, name, buffer, progress, lines, left)) {
       case ReadStatus::Failed:
@@ -315,7 +318,7 @@ ImportResult ImportRegularFile(int fd, std::uint8_t band, std::string_view name,
         break;
     }
     if (!run.Begin(lines)) return {};
-    if (::lseek(fd, 0, SEEK_SET) != 0) return Unreadable(errno);
+    if (::lseek(fd, start, SEEK_SET) != start) return Unreadable(errno);
   } else {
     run.BeginWithoutTotal();
   }
@@ -389,21 +392,33 @@ ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
   // program in open().
   FileHandle file(::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) return Unreadable(errno);
+  return ImportAdifDescriptor(file.Get(), BandCode, FileNameOf(Path), Progress);
+}
+
+ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_view Name,
+                                  ProgressSink& Progress) {
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) return Unreadable(errno);
+  if (::fstat(Fd, &info) != 0) return Unreadable(errno);
   if (S_ISDIR(info.st_mode)) return Unreadable(EISDIR);
-  const std::string name = FileNameOf(Path);
+  const std::string name(Name);
   if (S_ISREG(info.st_mode)) {
     if (static_cast<std::uint64_t>(info.st_size) > kLargestFile) return Unreadable(EFBIG);
-    return ImportRegularFile(file.Get(), BandCode, name, Progress);
+    return ImportInBlocks(Fd, BandCode, name, Progress, Progress.WantsTotals());
   }
-  // A pipe or a device can be read only once: it is held in memory. Its
-  // descriptor stays without waiting, so that a pipe whose writer sends
-  // nothing is waited for a slice at a time, Cancel taken meanwhile.
+  if (!Progress.WantsTotals()) {
+    // Nothing to show: a pipe or a device is read once, in blocks, waiting
+    // for its writer as long as it takes.
+    const int flags = ::fcntl(Fd, F_GETFL);
+    if (flags < 0 || ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Unreadable(errno);
+    return ImportInBlocks(Fd, BandCode, name, Progress, false);
+  }
+  // A pipe or a device can be read only once, and its lines must be counted
+  // before the first phase: it is held in memory. A descriptor opened without
+  // waiting lets a pipe whose writer sends nothing be waited for a slice at a
+  // time, Cancel taken meanwhile.
   ByteBuffer bytes;
   ImportResult result;
-  switch (ReadToEnd(file.Get(), bytes, result.ErrorReason, Progress,
-                    std::string(kReadingCaption) + name)) {
+  switch (ReadToEnd(Fd, bytes, result.ErrorReason, Progress, std::string(kReadingCaption) + name)) {
     case ReadStatus::Failed:
       result.Status = ImportStatus::Unreadable;
       return result;

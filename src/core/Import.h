@@ -54,6 +54,12 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
 // (see CannotReadMessage for the text to show).
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode, ProgressSink& Progress);
 
+// The same for the open descriptor Fd (standard input, for one), read from
+// where it stands and named Name in the captions. A pipe is read once in
+// blocks when Progress shows no totals, held in memory otherwise.
+ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_view Name,
+                                  ProgressSink& Progress);
+
 // The last component of Path: what the captions call the file.
 std::string FileNameOf(const std::string& Path);
 
