@@ -343,20 +343,6 @@ ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
   return run.Finish();
 }
 
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 std::string FormatImportStats(const ImportStats& s) {
@@ -388,9 +374,7 @@ std::string FileNameOf(const std::string& Path) {
 
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
                             ProgressSink& Progress) {
-  // Opened without waiting, so a named pipe without a writer cannot hang the
-  // program in open().
-  FileHandle file(::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  FileDescriptor file(OpenForReading(Path));
   if (file.Get() < 0) return Unreadable(errno);
   return ImportAdifDescriptor(file.Get(), BandCode, FileNameOf(Path), Progress);
 }

@@ -20,20 +20,6 @@ constexpr std::size_t kLargestFile = (std::size_t{4} << 30) - 1;
 // How long a read from a silent pipe waits before the user interface may run.
 constexpr int kWaitSliceMs = 50;
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 bool Fail(std::string& reason) {
   reason = std::strerror(errno);
   return false;
@@ -42,12 +28,6 @@ bool Fail(std::string& reason) {
 ReadStatus Failed(std::string& reason) {
   Fail(reason);
   return ReadStatus::Failed;
-}
-
-// Opened without waiting, so a named pipe without a writer cannot hang the
-// program in open().
-int OpenForReading(const std::string& Path) {
-  return ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
 // Waits a slice of time for Fd to have data, then lets the user interface
@@ -119,14 +99,22 @@ ReadStatus ReadFrom(int Fd, ByteBuffer& Bytes, std::string& Reason, ProgressSink
 
 }  // namespace
 
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int OpenForReading(const std::string& Path) {
+  return ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
 bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reason) {
   Bytes = ByteBuffer();
   FileDescriptor file(OpenForReading(Path));
-  if (file.get() < 0) return Fail(Reason);
+  if (file.Get() < 0) return Fail(Reason);
   // Reads wait as usual.
-  const int flags = ::fcntl(file.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(Reason);
-  return ReadToEnd(file.get(), Bytes, Reason);
+  const int flags = ::fcntl(file.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(Reason);
+  return ReadToEnd(file.Get(), Bytes, Reason);
 }
 
 bool ReadToEnd(int Fd, ByteBuffer& Bytes, std::string& Reason) {

@@ -8,6 +8,24 @@
 
 namespace vorantis {
 
+// An open file descriptor, closed when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int Fd) : fd_(Fd) {}
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opens Path for reading without waiting, so that a named pipe without a
+// writer cannot hang the program in open(); -1 with errno on failure. Reads
+// from a pipe then answer EAGAIN while it has no data.
+int OpenForReading(const std::string& Path);
+
 // Reads the file at Path into Bytes. On failure returns false and sets Reason
 // to the system's description ("No such file or directory", "Permission
 // denied", "Is a directory", ...).
