@@ -1,9 +1,5 @@
 #include "Import.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -14,6 +10,7 @@
 #include "adif/AdifField.h"
 #include "adif/AdifRecords.h"
 #include "adif/FileReader.h"
+#include "adif/Platform.h"
 #include "adif/RecordScanner.h"
 #include "contacts/BandMode.h"
 #include "contacts/BaseCall.h"
@@ -258,27 +255,19 @@ class BlockBuffer {
   std::size_t filled_ = 0;
 };
 
-// Reads up to Size bytes; 0 at the end of the file, -1 with errno on error.
-long ReadSome(int fd, char* into, std::size_t size) {
-  for (;;) {
-    const ssize_t got = ::read(fd, into, size);
-    if (got >= 0 || errno != EINTR) return static_cast<long>(got);
-  }
-}
-
 // The first pass over a regular file, as the phase that reads it: its lines,
 // and how many of its bytes come before a Ctrl-Z. Failed leaves errno set.
 ReadStatus CountFileLines(int fd, std::string_view name, BlockBuffer& buffer,
                           ProgressSink& progress, std::size_t& lines, std::uint64_t& length) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return ReadStatus::Failed;
-  const auto blocks = (static_cast<std::uint64_t>(info.st_size) + kBlockSize - 1) / kBlockSize;
+  platform::FileInfo info;
+  if (!platform::Stat(fd, info)) return ReadStatus::Failed;
+  const auto blocks = (info.Size + kBlockSize - 1) / kBlockSize;
   progress.Start(std::string(kReadingCaption) + std::string(name), static_cast<std::size_t>(blocks),
                  true);
   LineCounter counter;
   length = 0;
   for (;;) {
-    const long got = ReadSome(fd, buffer.Room(), kBlockSize);
+    const std::ptrdiff_t got = platform::Read(fd, buffer.Room(), kBlockSize);
     if (got < 0) return ReadStatus::Failed;
     if (got == 0) break;
     const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
@@ -306,8 +295,8 @@ ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
   ImportRun run(band, name, progress);
   std::uint64_t left = kLargestFile + 1;
   if (countFirst) {
-    const off_t start = ::lseek(fd, 0, SEEK_CUR);
-    if (start < 0) return Unreadable(errno);
+    std::uint64_t start = 0;
+    if (!platform::Tell(fd, start)) return Unreadable(errno);
     std::size_t lines = 0;
     switch (CountFileLines(fd, name, buffer, progress, lines, left)) {
       case ReadStatus::Failed:
@@ -318,7 +307,7 @@ ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
         break;
     }
     if (!run.Begin(lines)) return {};
-    if (::lseek(fd, start, SEEK_SET) != start) return Unreadable(errno);
+    if (!platform::SeekTo(fd, start)) return Unreadable(errno);
   } else {
     run.BeginWithoutTotal();
   }
@@ -326,7 +315,7 @@ ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
   std::uint64_t read = 0;
   for (bool atEnd = false; !atEnd;) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBlockSize));
-    const long got = want == 0 ? 0 : ReadSome(fd, buffer.Room(), want);
+    const std::ptrdiff_t got = want == 0 ? 0 : platform::Read(fd, buffer.Room(), want);
     if (got < 0) return Unreadable(errno);
     const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
     const std::string_view text = UpToCtrlZ(block);
@@ -368,7 +357,7 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
 }
 
 std::string FileNameOf(const std::string& Path) {
-  const std::size_t slash = Path.find_last_of('/');
+  const std::size_t slash = Path.find_last_of(platform::kPathSeparators);
   return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
@@ -381,19 +370,18 @@ ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
 
 ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_view Name,
                                   ProgressSink& Progress) {
-  struct stat info {};
-  if (::fstat(Fd, &info) != 0) return Unreadable(errno);
-  if (S_ISDIR(info.st_mode)) return Unreadable(EISDIR);
+  platform::FileInfo info;
+  if (!platform::Stat(Fd, info)) return Unreadable(errno);
+  if (info.IsDirectory) return Unreadable(EISDIR);
   const std::string name(Name);
-  if (S_ISREG(info.st_mode)) {
-    if (static_cast<std::uint64_t>(info.st_size) > kLargestFile) return Unreadable(EFBIG);
+  if (info.IsRegular) {
+    if (info.Size > kLargestFile) return Unreadable(EFBIG);
     return ImportInBlocks(Fd, BandCode, name, Progress, Progress.WantsTotals());
   }
   if (!Progress.WantsTotals()) {
     // Nothing to show: a pipe or a device is read once, in blocks, waiting
     // for its writer as long as it takes.
-    const int flags = ::fcntl(Fd, F_GETFL);
-    if (flags < 0 || ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Unreadable(errno);
+    if (!platform::MakeReadsWait(Fd)) return Unreadable(errno);
     return ImportInBlocks(Fd, BandCode, name, Progress, false);
   }
   // A pipe or a device can be read only once, and its lines must be counted

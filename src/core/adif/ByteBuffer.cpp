@@ -1,25 +1,12 @@
 #include "adif/ByteBuffer.h"
 
-#include <sys/mman.h>
-
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "adif/Platform.h"
+
 namespace vorantis {
-namespace {
-
-char* MapMemory(std::size_t capacity) {
-  void* memory =
-      ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-  ::madvise(memory, capacity, MADV_HUGEPAGE);  // a hint: without it, ordinary pages
-#endif
-  return static_cast<char*>(memory);
-}
-
-}  // namespace
 
 ByteBuffer::ByteBuffer(std::string Text) : text_(std::move(Text)) {}
 
@@ -59,7 +46,7 @@ void ByteBuffer::Resize(std::size_t Size) {
 
 void ByteBuffer::Reserve(std::size_t Capacity) {
   if (Capacity <= this->Capacity() || Capacity == 0) return;
-  char* grown = MapMemory(Capacity);
+  char* grown = platform::AllocateLarge(Capacity);
   const std::size_t size = Size();
   if (size != 0) std::memcpy(grown, Data(), size);
   Release();
@@ -69,7 +56,7 @@ void ByteBuffer::Reserve(std::size_t Capacity) {
 }
 
 void ByteBuffer::Release() {
-  if (mapped_ != nullptr) ::munmap(mapped_, capacity_);
+  if (mapped_ != nullptr) platform::FreeLarge(mapped_, capacity_);
   mapped_ = nullptr;
   size_ = 0;
   capacity_ = 0;

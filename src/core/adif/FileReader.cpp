@@ -1,14 +1,11 @@
 #include "adif/FileReader.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+
+#include "adif/Platform.h"
 
 namespace vorantis {
 namespace {
@@ -33,8 +30,7 @@ ReadStatus Failed(std::string& reason) {
 // Waits a slice of time for Fd to have data, then lets the user interface
 // run. False when the operator cancelled meanwhile.
 bool WaitForData(int Fd, ProgressSink& Progress) {
-  pollfd ready{Fd, POLLIN, 0};
-  if (::poll(&ready, 1, kWaitSliceMs) == 0) Progress.RunPendingEvents();
+  if (!platform::WaitForData(Fd, kWaitSliceMs)) Progress.RunPendingEvents();
   return !Progress.Cancelled();
 }
 
@@ -45,19 +41,19 @@ bool WaitForData(int Fd, ProgressSink& Progress) {
 ReadStatus ReadFrom(int Fd, ByteBuffer& Bytes, std::string& Reason, ProgressSink* Progress,
                     const std::string& Caption) {
   Bytes = ByteBuffer();
-  struct stat info {};
-  if (::fstat(Fd, &info) != 0) return Failed(Reason);
-  if (S_ISDIR(info.st_mode)) {
+  platform::FileInfo info;
+  if (!platform::Stat(Fd, info)) return Failed(Reason);
+  if (info.IsDirectory) {
     errno = EISDIR;
     return Failed(Reason);
   }
-  if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > kLargestFile) {
+  if (info.IsRegular && info.Size > kLargestFile) {
     errno = EFBIG;
     return Failed(Reason);
   }
   // Sized once for a regular file; grows for pipes and for a file that grows
   // while it is read.
-  const std::size_t expected = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+  const std::size_t expected = info.IsRegular ? static_cast<std::size_t>(info.Size) : 0;
   // A pipe's or a device's size is not known: its phase has no total.
   if (Progress != nullptr) Progress->Start(Caption, (expected + kBlockSize - 1) / kBlockSize, true);
   Bytes = ByteBuffer::WithCapacity(expected + kBlockSize);
@@ -65,10 +61,9 @@ ReadStatus ReadFrom(int Fd, ByteBuffer& Bytes, std::string& Reason, ProgressSink
   for (;;) {
     if (Bytes.Capacity() - filled < kBlockSize) Bytes.Reserve(Bytes.Capacity() * 2);
     const std::size_t room = Bytes.Capacity() - filled;
-    const ssize_t got =
-        ::read(Fd, Bytes.Data() + filled, Progress != nullptr ? std::min(room, kBlockSize) : room);
+    const std::ptrdiff_t got = platform::Read(
+        Fd, Bytes.Data() + filled, Progress != nullptr ? std::min(room, kBlockSize) : room);
     if (got < 0) {
-      if (errno == EINTR) continue;
       if (errno == EAGAIN && Progress != nullptr) {
         if (WaitForData(Fd, *Progress)) continue;
         Bytes = ByteBuffer();
@@ -100,20 +95,18 @@ ReadStatus ReadFrom(int Fd, ByteBuffer& Bytes, std::string& Reason, ProgressSink
 }  // namespace
 
 FileDescriptor::~FileDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) platform::Close(fd_);
 }
 
 int OpenForReading(const std::string& Path) {
-  return ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  return platform::OpenForReading(Path.c_str());
 }
 
 bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reason) {
   Bytes = ByteBuffer();
   FileDescriptor file(OpenForReading(Path));
   if (file.Get() < 0) return Fail(Reason);
-  // Reads wait as usual.
-  const int flags = ::fcntl(file.Get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(Reason);
+  if (!platform::MakeReadsWait(file.Get())) return Fail(Reason);  // reads wait as usual
   return ReadToEnd(file.Get(), Bytes, Reason);
 }
 
