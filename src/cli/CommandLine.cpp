@@ -150,6 +150,8 @@ CommandLine Check(const Words& words, bool searchGiven) {
 
 CommandLine ParseCommandLine(int Argc, const char* const* Argv) {
   CLI::App app{"", "vorantis-cli"};
+  // A path such as /logs/my.adi names a file on Windows too, not an option.
+  app.allow_windows_style_options(false);
   Words words;
   Describe(app, words);
   // Unknown words are collected instead of refused at once, so the message

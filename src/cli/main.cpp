@@ -1,6 +1,10 @@
 // vorantis-cli: imports an ADIF log for one band and prints the distinct base
 // calls worked there in SSB, or the lines of one hand search over them.
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <memory>
 #include <string>
@@ -86,6 +90,11 @@ int Answer(const CommandLine& line, CheckedStream& out, CheckedStream& err) {
 
 int main(int argc, char** argv) {
   using namespace vorantis::cli;
+#ifdef _WIN32
+  // The same bytes as on other systems: lines end in a bare line feed.
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+  ::_setmode(::_fileno(stderr), _O_BINARY);
+#endif
   ReserveStandardDescriptors();
   CheckedStream out(stdout, "standard output");
   CheckedStream err(stderr, "standard error");
