@@ -18,6 +18,13 @@ bool IsFailure(const CheckedStream& Stream) {
 
 }  // namespace
 
+#ifdef _WIN32
+
+// Windows hands a program no closed standard descriptor to take over.
+void ReserveStandardDescriptors() {}
+
+#else
+
 void ReserveStandardDescriptors() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
@@ -26,6 +33,8 @@ void ReserveStandardDescriptors() {
     if (held >= 0 && held != fd) ::close(held);
   }
 }
+
+#endif
 
 int FinishStandardStreams(int Status, CheckedStream& Out, CheckedStream& Err) {
   Out.Close();
