@@ -24,10 +24,12 @@ int OpenForReading(const char* Path) {
   const int fd = ::_open(Path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
   if (fd >= 0) return fd;
   // Windows refuses to open a folder with "Permission denied"; say what it
-  // is, as POSIX systems do.
+  // is, as POSIX systems do. (The attributes, unlike _stat64, also take a
+  // path that ends in a separator.)
   const int error = errno;
-  struct _stat64 status {};
-  errno = error == EACCES && ::_stat64(Path, &status) == 0 && (status.st_mode & _S_IFDIR) != 0
+  const DWORD attributes = ::GetFileAttributesA(Path);
+  errno = error == EACCES && attributes != INVALID_FILE_ATTRIBUTES &&
+                  (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
               ? EISDIR
               : error;
   return -1;
