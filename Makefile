@@ -4,10 +4,11 @@
 # -DVORANTIS_SAMPLES_DIR=/my/logs, apply to new and existing build folders.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package clean
+.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package windows clean
 
 all: build
 
@@ -67,5 +68,11 @@ install: build
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
+# The Windows distribution, $(WINDOWS_DIR)/Vorantis-VERSION-windows-x86_64.zip,
+# cross-built with MinGW-w64. The first run on a machine also builds Qt for
+# Windows from Debian's source (scripts/build-qt-windows) into ~/.cache.
+windows:
+	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) scripts/build-windows
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-fuzz build-bench
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) build-fuzz build-bench
