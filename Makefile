@@ -8,7 +8,7 @@ WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package windows clean
+.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package windows test-windows clean
 
 all: build
 
@@ -74,5 +74,16 @@ package: build
 windows:
 	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) scripts/build-windows
 
+# The Windows build's tests under Wine: the core, reference, hostile and
+# window tests, and vorantis-cli.exe against the Linux tool on every sample
+# log, band and output. Not yet part of `make test`. Two window test programs
+# do not run under Wine yet and are left out by name.
+test-windows: build
+	WINDOWS_BUILD_DIR=$(WINDOWS_DIR)-tests VORANTIS_LINUX_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
+	  scripts/build-windows --tests
+	@echo "Left out under Wine: app.vorantis_progress_dialog_tests, app.vorantis_command_line_tests"
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR)-tests --output-on-failure \
+	  -E '^app\.vorantis_(progress_dialog|command_line)_tests$$'
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) build-fuzz build-bench
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests build-fuzz build-bench

@@ -4,9 +4,30 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace vorantis::testing {
+
+#ifdef _WIN32
+
+// Windows has no mkdtemp: names are tried until one is free to make.
+TempDir::TempDir(std::string_view Purpose) {
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder =
+        base / ("vorantis-" + std::string(Purpose) + "-" + std::to_string(entropy()));
+    std::error_code error;
+    if (std::filesystem::create_directory(folder, error)) {
+      folder_ = folder.string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary folder in " + base.string());
+}
+
+#else
 
 TempDir::TempDir(std::string_view Purpose) {
   const char* tmp = std::getenv("TMPDIR");
@@ -16,6 +37,8 @@ TempDir::TempDir(std::string_view Purpose) {
     throw std::runtime_error("cannot make a temporary folder " + pattern);
   folder_ = pattern;
 }
+
+#endif
 
 TempDir::~TempDir() {
   std::error_code ignored;

@@ -39,8 +39,8 @@
 #include "LineListView.h"
 #include "Main.h"
 #include "Progress_U.h"
-#include "support/TestLog.h"
 #include "UserDialogs.h"
+#include "support/TestLog.h"
 
 using namespace vorantis;
 
@@ -884,6 +884,9 @@ class TForm1Test : public QObject {
   // the import waits for it, and closing the window ends the wait and then
   // closes the window.
   void closingWhileASilentPipeIsReadEndsCleanly() {
+#ifdef _WIN32
+    QSKIP("Windows has no named pipes of this kind");
+#else
     const QString path = FDir.filePath(QStringLiteral("silent.fifo"));
     QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
@@ -906,6 +909,7 @@ class TForm1Test : public QObject {
     QTRY_VERIFY(!FForm->isVisible());
     QCOMPARE(InputList()->model()->rowCount(), 0);
     QVERIFY(FDialogs->Errors.isEmpty());
+#endif
   }
 
   // Ctrl+C and "Copy" copy the selected lines in list order, "Copy All" every

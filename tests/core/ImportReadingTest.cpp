@@ -23,6 +23,7 @@ using testing::TempDir;
 
 constexpr std::size_t kKiB = 1024;
 
+#ifndef _WIN32
 // A named pipe in a folder of its own.
 class NamedPipe {
  public:
@@ -35,6 +36,8 @@ class NamedPipe {
   TempDir folder_{"reading"};
   std::string path_;
 };
+
+#endif
 
 // Runs Action whenever the reader lets the user interface run.
 class ActingProgress : public RecordingProgress {
@@ -93,6 +96,9 @@ TEST(ImportReading, AFileThatCannotBeOpenedShowsNoPhase) {
 // A pipe whose writer sends nothing keeps the read waiting; meanwhile the
 // user interface runs and Cancel is taken.
 TEST(ImportReading, CancelStopsTheWaitForASilentPipe) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes of this kind";
+#else
   NamedPipe pipe;
   const int writer = ::open(pipe.Path().c_str(), O_RDWR | O_CLOEXEC);  // a writer that stays
   ASSERT_GE(writer, 0);
@@ -103,10 +109,14 @@ TEST(ImportReading, CancelStopsTheWaitForASilentPipe) {
   ASSERT_EQ(progress.Phases.size(), 1u);
   EXPECT_EQ(progress.Phases[0].Total, 0u);  // a pipe's size is not known
   EXPECT_GE(progress.MessageRuns, 2u);
+#endif
 }
 
 // Data that comes late is read once it comes, up to the writer's end.
 TEST(ImportReading, ReadsWhatASlowPipeSendsToItsEnd) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes of this kind";
+#else
   NamedPipe pipe;
   int writer = ::open(pipe.Path().c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(writer, 0);
@@ -124,6 +134,7 @@ TEST(ImportReading, ReadsWhatASlowPipeSendsToItsEnd) {
   ASSERT_EQ(result.Status, ImportStatus::Done) << result.ErrorReason;
   EXPECT_EQ(result.InputList, std::vector<std::string>{"Q7XYZ"});
   EXPECT_GE(waits, 2);
+#endif
 }
 
 }  // namespace

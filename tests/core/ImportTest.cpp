@@ -132,6 +132,9 @@ TEST(ImportAdifFile, ReportsAFileThatCannotBeRead) {
 }
 
 TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes of this kind";
+#else
   const TempDir dir("import");
   const std::string path = dir.Path("log.fifo");
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -139,6 +142,7 @@ TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
   const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_TRUE(result.InputList.empty());
+#endif
 }
 
 TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {

@@ -18,7 +18,9 @@
 #include "properties/PipelineChecks.h"
 #include "support/Random.h"
 #include "support/RecordingProgress.h"
+#ifndef _WIN32
 #include "support/RunProgram.h"
+#endif
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -464,6 +466,9 @@ TEST(HostileLogTest, AFileThatVanishedIsUnreadable) {
 }
 
 TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no POSIX permission bits to take reading away";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
   TempDir dir("hostile");
   const std::string path = dir.Write("locked.adi", Qso("Q7XYZ"));
@@ -473,16 +478,24 @@ TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Permission denied");
   ExpectEmptyLists(result);
+#endif
 }
 
 // ----- The command-line tool on the same files --------------------------------
 
+// The tool runs as a POSIX process; on Windows its output is compared with
+// the Linux tool's on the sample logs instead (tests/windows).
+#ifndef _WIN32
 testing::Outcome RunCli(const std::vector<std::string>& arguments) {
   const TempDir runFolder("hostile-run");
   return testing::RunProgram(VORANTIS_CLI_PATH, arguments, {}, runFolder.Folder());
 }
+#endif
 
 TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
+#ifdef _WIN32
+  GTEST_SKIP() << "runs the tool as a POSIX process";
+#else
   TempDir dir("hostile");
   const std::string gone = dir.Path("gone.adi");
   struct Case {
@@ -497,9 +510,13 @@ TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "Cannot read \"" + c.Path + "\": " + c.Reason + "\n");
   }
+#endif
 }
 
 TEST(HostileLogCliTest, HostileFilesGiveExitZeroAndTheirCallsByteForByte) {
+#ifdef _WIN32
+  GTEST_SKIP() << "runs the tool as a POSIX process";
+#else
   TempDir dir("hostile");
   struct Case {
     const char* Name;
@@ -540,6 +557,7 @@ TEST(HostileLogCliTest, HostileFilesGiveExitZeroAndTheirCallsByteForByte) {
     EXPECT_EQ(run.Out, c.Out);
     EXPECT_EQ(run.Err, "");
   }
+#endif
 }
 
 }  // namespace
