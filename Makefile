@@ -30,7 +30,7 @@ run: build
 	$(BUILD_DIR)/src/app/vorantis
 
 # The release suite runs last so its summary closes the output.
-test: test-fuzz test-sanitize test-release
+test: test-fuzz test-sanitize test-windows test-release
 
 test-release: test-deps
 	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -- -DVORANTIS_BUILD_TESTS=ON $(CMAKE_FLAGS)
@@ -76,14 +76,11 @@ windows:
 
 # The Windows build's tests under Wine: the core, reference, hostile and
 # window tests, and vorantis-cli.exe against the Linux tool on every sample
-# log, band and output. Not yet part of `make test`. Two window test programs
-# do not run under Wine yet and are left out by name.
+# log, band and output. The first run on a machine builds Qt for Windows.
 test-windows: build
 	WINDOWS_BUILD_DIR=$(WINDOWS_DIR)-tests VORANTIS_LINUX_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
 	  scripts/build-windows --tests
-	@echo "Left out under Wine: app.vorantis_progress_dialog_tests, app.vorantis_command_line_tests"
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR)-tests --output-on-failure \
-	  -E '^app\.vorantis_(progress_dialog|command_line)_tests$$'
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR)-tests --output-on-failure
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests build-fuzz build-bench
