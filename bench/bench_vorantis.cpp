@@ -1,7 +1,7 @@
 // The benchmark suite: reading a log file, importing it, and the six hand
 // searches over the index of generated logs of 10,000, 100,000 and 1,000,000
 // contacts, plus the searches over an index of 20,000 distinct calls, each
-// beside the straightforward version of the tests (SearchCallsOracle), which
+// beside the straightforward version of testing/reference (SearchCallsOracle), which
 // compares every entry with every other one.
 //
 // The logs are generated once, at the first benchmark that needs them, into
@@ -9,7 +9,6 @@
 // keeps the 40M band, as an operator would.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,14 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "ByteBuffer.h"
-#include "CallIndex.h"
-#include "FileReader.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "LogGenerator.h"
-#include "Oracle.h"
 #include "Progress.h"
+#include "adif/ByteBuffer.h"
+#include "adif/FileReader.h"
+#include "hands/CallIndex.h"
+#include "reference/Reference.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ using namespace vorantis;
 constexpr std::array<std::int64_t, 3> kLogSizes{10000, 100000, 1000000};
 constexpr std::int64_t kComparisonCalls = 20000;
 constexpr std::uint64_t kVariant = 1;
-const std::uint8_t kBand = BandChoiceCode(FindBandChoice("40M"));
+constexpr std::uint8_t kBand = kBand40M;
 
 // Without its logs the suite cannot go on. Exiting normally still removes the
 // folder of the logs.
@@ -52,25 +52,10 @@ const std::uint8_t kBand = BandChoiceCode(FindBandChoice("40M"));
 // The generated logs, written on first use and removed with the folder.
 class LogFolder {
  public:
-  LogFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/vorantis-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr)
-      Fail("cannot create a folder for the logs in " + pattern);
-    folder_ = pattern;
-  }
-  ~LogFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  LogFolder(const LogFolder&) = delete;
-  LogFolder& operator=(const LogFolder&) = delete;
-
   const std::string& PathOf(std::int64_t contacts) {
     auto found = paths_.find(contacts);
     if (found != paths_.end()) return found->second;
-    const std::string path = folder_ + "/log-" + std::to_string(contacts) + ".adi";
+    const std::string path = folder_.Path("log-" + std::to_string(contacts) + ".adi");
     std::string reason;
     bench::LogShape shape;
     shape.Contacts = static_cast<std::size_t>(contacts);
@@ -80,7 +65,7 @@ class LogFolder {
   }
 
  private:
-  std::string folder_;
+  testing::TempDir folder_{"bench"};
   std::map<std::int64_t, std::string> paths_;
 };
 
@@ -120,7 +105,7 @@ const ImportedLog& Imported(std::int64_t contacts) {
 // with that many distinct 40M SSB calls would give.
 struct CallsIndex {
   std::vector<std::string> InputList;
-  TCallIndex Index;
+  CallIndex Index;
 };
 
 const CallsIndex& DistinctCallIndex(std::int64_t count) {
@@ -286,7 +271,7 @@ void BM_ImportFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
-void RunSearch(benchmark::State& state, HandSearch search, const TCallIndex& index,
+void RunSearch(benchmark::State& state, HandSearch search, const CallIndex& index,
                std::size_t inputCount) {
   std::size_t lines = 0;
   for (auto _ : state) {
@@ -320,7 +305,7 @@ double ThreadCpuSeconds() {
 
 // CPU seconds of one fast search over Index: the mean over runs that last at
 // least 100 ms in all.
-double FastSearchSeconds(HandSearch search, const TCallIndex& index, std::size_t inputCount) {
+double FastSearchSeconds(HandSearch search, const CallIndex& index, std::size_t inputCount) {
   const double start = ThreadCpuSeconds();
   int runs = 0;
   double spent = 0;
@@ -334,7 +319,7 @@ double FastSearchSeconds(HandSearch search, const TCallIndex& index, std::size_t
   return spent / runs;
 }
 
-// The straightforward search of the tests over the same index as
+// The straightforward search of testing/reference over the same index as
 // SearchCalls. Its output must be the fast search's, line for line; the
 // counter "speedup" is its CPU time per run over the fast search's, both
 // measured in this process.
@@ -346,7 +331,7 @@ void BM_SearchCallsOracle(benchmark::State& state, HandSearch search) {
   for (auto _ : state) {
     NullProgress progress;
     const double start = ThreadCpuSeconds();
-    slow = oracle::RunHandSearch(search, calls.Index, inputCount, progress);
+    slow = reference::RunHandSearch(search, calls.Index, inputCount, progress);
     slowSeconds += ThreadCpuSeconds() - start;
     benchmark::DoNotOptimize(slow.Lines.data());
   }

@@ -1,5 +1,5 @@
 # Windows builds: how the programs are linked, and their resources (manifest,
-# icon, version). Included once every target is defined.
+# icon, version).
 set(windows_sources ${PROJECT_SOURCE_DIR}/src/windows)
 
 # The command-line tool stands alone: the C++ runtime linked in, so the .exe
@@ -48,30 +48,3 @@ if(TARGET vorantis)
   vorantis_windows_resources(vorantis "Vorantis" ${ico})
   add_dependencies(vorantis vorantis_icon)
 endif()
-
-# Every other program of the build (the tests) gets the manifest alone, so it
-# reads file names as the two programs do.
-function(vorantis_executables_in dir result)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  set(found)
-  foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      list(APPEND found ${target})
-    endif()
-  endforeach()
-  foreach(subdir ${subdirs})
-    vorantis_executables_in(${subdir} more)
-    list(APPEND found ${more})
-  endforeach()
-  set(${result} ${found} PARENT_SCOPE)
-endfunction()
-
-set(manifest_rc ${CMAKE_BINARY_DIR}/windows/manifest.rc)
-file(WRITE ${manifest_rc} "1 24 \"${windows_sources}/vorantis.manifest\"\n")
-vorantis_executables_in(${PROJECT_SOURCE_DIR} executables)
-list(REMOVE_ITEM executables vorantis vorantis-cli)
-foreach(target ${executables})
-  target_sources(${target} PRIVATE ${manifest_rc})
-endforeach()

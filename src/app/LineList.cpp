@@ -14,24 +14,46 @@ namespace vorantis {
 LineListModel::LineListModel(QObject* Parent) : QAbstractListModel(Parent) {}
 
 int LineListModel::rowCount(const QModelIndex& Parent) const {
-  return Parent.isValid() ? 0 : static_cast<int>(FLines.size());
+  return Parent.isValid() ? 0 : static_cast<int>(Count());
+}
+
+std::size_t LineListModel::Count() const {
+  return FIndex != nullptr ? FResults.Count() : FLines.size();
+}
+
+std::string LineListModel::Line(std::size_t Row) const {
+  return FIndex != nullptr ? FResults.Line(*FIndex, Row) : FLines[Row];
 }
 
 QVariant LineListModel::data(const QModelIndex& Index, int Role) const {
-  if (!Index.isValid() || Index.row() < 0 || static_cast<std::size_t>(Index.row()) >= FLines.size())
+  if (!Index.isValid() || Index.row() < 0 || static_cast<std::size_t>(Index.row()) >= Count())
     return {};
   if (Role != Qt::DisplayRole) return {};
   return LineText(static_cast<std::size_t>(Index.row()));
 }
 
+QString LogText(const std::string& Bytes) {
+  const QByteArrayView bytes(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+  return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
 QString LineListModel::LineText(std::size_t Row) const {
-  const std::string& line = FLines[Row];
-  return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+  return LogText(Line(Row));
 }
 
 void LineListModel::SetLines(std::vector<std::string> Lines) {
   beginResetModel();
   FLines = std::move(Lines);
+  FIndex = nullptr;
+  FResults = CompactResults();
+  endResetModel();
+}
+
+void LineListModel::SetResults(const CallIndex& Index, CompactResults Results) {
+  beginResetModel();
+  FLines.clear();
+  FIndex = &Index;
+  FResults = std::move(Results);
   endResetModel();
 }
 
@@ -41,9 +63,12 @@ void LineListModel::Clear() {
 
 namespace {
 
-// One line per clipboard line.
+// One line per clipboard line, each ended, so that two pastes in a row do
+// not join the last line of the first to the first of the second.
 void PutOnClipboard(const QStringList& Lines) {
-  QGuiApplication::clipboard()->setText(Lines.join(QLatin1Char('\n')));
+  QString text;
+  for (const QString& line : Lines) text += line + QLatin1Char('\n');
+  QGuiApplication::clipboard()->setText(text);
 }
 
 void CopySelected(QListView& View, const LineListModel& Model) {

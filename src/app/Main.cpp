@@ -1,22 +1,33 @@
 #include "Main.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QListView>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
 
-#include "FileReader.h"
-#include "FitCaptions.h"
+#include "DesignFont.h"
 #include "Import.h"
 #include "LineList.h"
+#include "ListNotes.h"
+#include "ProgramIcon.h"
 #include "Progress_U.h"
+#include "SaveLines.h"
 #include "ui_Main.h"
 
 namespace vorantis {
@@ -27,6 +38,23 @@ namespace {
 const QString kAdifFilter = QStringLiteral(
     "ADIF Files (*.[aA][dD][iI] *.[aA][dD][iI][fF]);;"
     "All Files (*)");
+
+// A real special-event call of ten characters, of average width.
+const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
+
+const QString kSaveAsName = QStringLiteral("SaveAsAction");
+
+// Adds "Save As..." to the context menu of View.
+void AddSaveAs(QListView& View, std::function<void()> Save) {
+  auto* saveAs = new QAction(QListView::tr("Save As\u2026"), &View);
+  saveAs->setObjectName(kSaveAsName);
+  // QKeySequence::SaveAs is empty on some desktops; Ctrl+Shift+S is the
+  // usual key everywhere.
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  saveAs->setShortcutContext(Qt::WidgetShortcut);
+  QObject::connect(saveAs, &QAction::triggered, &View, std::move(Save));
+  View.addAction(saveAs);
+}
 
 QString Latin1(std::string_view Text) {
   return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -53,11 +81,17 @@ class TForm1::CommandScope {
     Form.FRunning = true;
     Form.FProgress = Progress;
     Form.SetCommandsEnabled(false);
+    // Tab then only moves between the two lists, and the view stays put.
+    FMemoFocus = Form.ui->Memo1->focusPolicy();
+    Form.ui->Memo1->setFocusPolicy(Qt::NoFocus);
+    Form.ui->FormScroller->SetFollowsFocus(false);
   }
   ~CommandScope() {
     FForm.FProgress = nullptr;
     FForm.FRunning = false;
     FForm.SetCommandsEnabled(true);
+    FForm.ui->Memo1->setFocusPolicy(FMemoFocus);
+    FForm.ui->FormScroller->SetFollowsFocus(true);
     if (FFocus != nullptr && FFocus->isEnabled()) FFocus->setFocus(Qt::OtherFocusReason);
     // The operator closed the window while the command ran; now it can go.
     if (FForm.FCloseRequested) QTimer::singleShot(0, &FForm, &QWidget::close);
@@ -68,6 +102,7 @@ class TForm1::CommandScope {
  private:
   TForm1& FForm;
   QPointer<QWidget> FFocus;
+  Qt::FocusPolicy FMemoFocus;
 };
 
 TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
@@ -78,9 +113,12 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
       FInputLines(new LineListModel(this)),
       FResultLines(new LineListModel(this)) {
   ui->setupUi(this);
-  UseDesignFonts();
-  FitCaptions({ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7, ui->Button8,
-               ui->RoyalFlushBtn});
+  // The lists are as narrow as the design made them; the font is chosen so
+  // that a ten-character call (a special-event call) fits them.
+  UseDesignFont(*this, QStringLiteral("MS Sans Serif"), 11, [this] {
+    return ui->InputList->FitsBesideScrollBar(kTenCharacterCall) &&
+           ui->Results->FitsBesideScrollBar(kTenCharacterCall);
+  });
 
   // A fixed window: it can be minimised but neither maximised nor resized.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -88,27 +126,43 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(521, 304);
   move(318, 110);
+  setWindowIcon(ProgramIcon());
 
   FBands->setExclusive(true);
   FBands->addButton(ui->Band40M, 0);
   FBands->addButton(ui->Band75M, 1);
   FBands->addButton(ui->Band160M, 2);
+  UpdateBandTabStop();
+  connect(FBands, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
+    UpdateBandTabStop();
+    // A log named at start waits for the band; the click has to end first.
+    if (Checked && !FPendingFile.isEmpty()) QTimer::singleShot(0, this, &TForm1::ImportPendingFile);
+  });
+
+  // A log dropped anywhere on the window is imported; the lists and Memo1
+  // leave drops to the window.
+  setAcceptDrops(true);
+  for (QWidget* control : {static_cast<QWidget*>(ui->InputList), static_cast<QWidget*>(ui->Results),
+                           static_cast<QWidget*>(ui->Memo1)})
+    control->setAcceptDrops(false);
 
   ShowLines(*ui->InputList, *FInputLines);
   ShowLines(*ui->Results, *FResultLines);
+  AddSaveAs(*ui->InputList, [this] { SaveListAs(*FInputLines, SuggestedFileName({})); });
+  AddSaveAs(*ui->Results, [this] {
+    // "Results for Pairs" lists pairs; before any search there is no name.
+    const QString title = ui->SearchBox->title();
+    const QString found = QStringLiteral("Results for ");
+    SaveListAs(*FResultLines,
+               SuggestedFileName(title.startsWith(found) ? title.mid(found.size())
+                                                         : QStringLiteral("results")));
+  });
   ui->Memo1->setReadOnly(true);
   ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  // A failure that escapes a command ends up in an error box, as the
-  // application would show it, instead of ending the program.
   const auto connectCommand = [this](QPushButton* Button, void (TForm1::*Handler)()) {
-    connect(Button, &QPushButton::clicked, this, [this, Handler] {
-      try {
-        (this->*Handler)();
-      } catch (const std::exception& error) {
-        FDialogs->ShowError(this, QString::fromLocal8Bit(error.what()));
-      }
-    });
+    connect(Button, &QPushButton::clicked, this,
+            [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
   };
   connectCommand(ui->Button3, &TForm1::Button3Click);
   connectCommand(ui->Button4, &TForm1::Button4Click);
@@ -117,15 +171,64 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   connectCommand(ui->Button7, &TForm1::Button7Click);
   connectCommand(ui->Button8, &TForm1::Button8Click);
   connectCommand(ui->RoyalFlushBtn, &TForm1::RoyalFlushBtnClick);
+
+  // The keyboard starts on the first control of the tab order.
+  ui->Button3->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::UseDesignFonts() {
-  if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) return;
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+// The band choice is one stop of the tab order, as a radio group is: Tab
+// reaches the chosen band (the first when none is chosen) and the arrow keys
+// move between the bands.
+void TForm1::UpdateBandTabStop() {
+  const int stop = std::max(BandIndex(), 0);
+  for (QAbstractButton* band : FBands->buttons())
+    band->setFocusPolicy(FBands->id(band) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// A failure that escapes a command ends up in an error box, as the
+// application would show it, instead of ending the program.
+void TForm1::RunGuarded(const std::function<void()>& Command) {
+  try {
+    Command();
+  } catch (const std::exception& error) {
+    FDialogs->ShowError(this, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void TForm1::ChooseBand(int Index) {
+  if (QAbstractButton* band = FBands->button(Index)) band->setChecked(true);
+}
+
+void TForm1::OpenAtStart(const QString& Path) {
+  if (BandIndex() >= 0) {
+    QTimer::singleShot(0, this, [this, Path] { ImportFile(Path); });
+    return;
+  }
+  FPendingFile = Path;
+  ui->InputList->ShowNote(
+      PendingNote(FileNameOf(QFile::encodeName(Path).toStdString())).Placeholder, {});
+}
+
+void TForm1::ImportPendingFile() {
+  if (FPendingFile.isEmpty() || FRunning) return;
+  ImportFile(std::exchange(FPendingFile, QString()));
+}
+
+void TForm1::ImportFile(const QString& Path) {
+  if (!ReadyToImport()) return;
+  RunGuarded([this, &Path] { RunImport(Path); });
+}
+
+// An import needs a band, and no command running.
+bool TForm1::ReadyToImport() {
+  if (FRunning) return false;
+  if (BandIndex() < 0) {
+    FDialogs->ShowError(this, tr("No band selected"));
+    return false;
+  }
+  return true;
 }
 
 int TForm1::BandIndex() const {
@@ -139,42 +242,45 @@ void TForm1::SetCommandsEnabled(bool Enabled) {
         static_cast<QWidget*>(ui->Button6), static_cast<QWidget*>(ui->Button7),
         static_cast<QWidget*>(ui->Button8), static_cast<QWidget*>(ui->RoyalFlushBtn)})
     command->setEnabled(Enabled);
+  // The lists change under a running command: they are saved once it ends.
+  for (QAction* saveAs : findChildren<QAction*>(kSaveAsName)) saveAs->setEnabled(Enabled);
 }
 
 void TForm1::Button3Click() {
-  if (FRunning) return;
-  if (BandIndex() < 0) {
-    FDialogs->ShowError(this, tr("No band selected"));
-    return;
-  }
-  ImportAdif();
+  if (ReadyToImport()) ImportAdif();
 }
 
 void TForm1::ImportAdif() {
   const std::optional<QString> chosen =
       FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter);
   if (!chosen) return;
+  RunImport(*chosen);
+}
 
-  const std::string path = QFile::encodeName(*chosen).toStdString();
-  ImportStatus status;
-  std::string reason;
+void TForm1::RunImport(const QString& Path) {
+  const std::string path = QFile::encodeName(Path).toStdString();
+  const std::string_view band = kBandChoices[static_cast<std::size_t>(BandIndex())];
+  ImportResult imported;
   {
     TProgress progress(this);
     CommandScope scope(*this, &progress);
     FInputLines->Clear();
     FIndex.Clear();
-    ImportResult imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
-    status = imported.Status;
-    reason = std::move(imported.ErrorReason);
+    imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
     // A cancelled import, like an unreadable file, leaves the lists empty.
-    if (status == ImportStatus::Done) {
+    if (imported.Status == ImportStatus::Done) {
       FInputLines->SetLines(std::move(imported.InputList));
       FIndex = std::move(imported.Index);
     }
   }
+  FImportedLog = Path;
+  FImportedBand = QString::fromLatin1(band.data(), static_cast<qsizetype>(band.size()));
+  const ListNote note = ImportNote(FileNameOf(path), band, imported);
+  ui->InputList->ShowNote(note.Placeholder, note.ToolTip);
   // Shown over the window as it is again, commands enabled.
-  if (status == ImportStatus::Unreadable)
-    FDialogs->ShowError(this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), reason)));
+  if (imported.Status == ImportStatus::Unreadable)
+    FDialogs->ShowError(
+        this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), imported.ErrorReason)));
 }
 
 void TForm1::Button4Click() {
@@ -202,19 +308,66 @@ void TForm1::RunSearch(HandSearch Search) {
   // it stays hidden.
   TProgress progress(this);
   CommandScope scope(*this, &progress);
-  ui->SearchBox->setTitle(Latin1(InfoOf(Search).Caption));
+  const QString caption = Latin1(InfoOf(Search).Caption);
+  ui->SearchBox->setTitle(caption);
+  ui->Results->setAccessibleName(caption);
   FResultLines->Clear();
 
-  SearchOutput found = RunHandSearch(Search, FIndex, FInputLines->Count(), progress);
+  CompactResults found;
+  const bool completed = RunHandSearch(Search, FIndex, FInputLines->Count(), progress, found);
   progress.hide();
-  // A cancelled search returns the complete groups it wrote before it stopped.
-  FResultLines->SetLines(std::move(found.Lines));
-  if (!found.Trace.empty()) {
+  const ListNote note = SearchNote(Search, FInputLines->Count(), found, !completed);
+  ui->Results->ShowNote(note.Placeholder, note.ToolTip);
+  if (!found.Trace().empty()) {
     QStringList trace;
-    trace.reserve(static_cast<qsizetype>(found.Trace.size()));
-    for (const std::string& line : found.Trace) trace.append(Latin1(line));
+    trace.reserve(static_cast<qsizetype>(found.Trace().size()));
+    for (const std::string& line : found.Trace()) trace.append(LogText(line));
     ui->Memo1->appendPlainText(trace.join(QLatin1Char('\n')));
   }
+  // A cancelled search keeps the complete groups it wrote before it stopped.
+  FResultLines->SetResults(FIndex, std::move(found));
+}
+
+// "log-40M.txt" for the calls of log.adi on 40M, "log-40M-Pairs.txt" for the
+// pairs found among them, in the log's folder.
+QString TForm1::SuggestedFileName(const QString& What) const {
+  if (FImportedLog.isEmpty()) return (What.isEmpty() ? QStringLiteral("calls") : What) + ".txt";
+  const QFileInfo log(FImportedLog);
+  QStringList parts{log.completeBaseName(), FImportedBand};
+  if (!What.isEmpty()) parts.append(What);
+  return log.dir().filePath(parts.join(QLatin1Char('-')).replace(' ', '-') + ".txt");
+}
+
+void TForm1::SaveListAs(const LineListModel& Lines, const QString& Suggested) {
+  if (FRunning) return;
+  const std::optional<QString> chosen = FDialogs->AskSaveFile(this, tr("Save As"), Suggested);
+  if (!chosen) return;
+  if (const std::optional<QString> error = SaveLines(*chosen, Lines))
+    FDialogs->ShowError(this, *error);
+}
+
+bool TForm1::IsDroppedLog(const QMimeData* Data, QString& Path) const {
+  if (FRunning || Data == nullptr || !Data->hasUrls()) return false;
+  const QList<QUrl> urls = Data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return false;
+  Path = urls.front().toLocalFile();
+  const QString suffix = QFileInfo(Path).suffix();
+  return suffix.compare(QLatin1String("adi"), Qt::CaseInsensitive) == 0 ||
+         suffix.compare(QLatin1String("adif"), Qt::CaseInsensitive) == 0;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* Event) {
+  QString path;
+  if (IsDroppedLog(Event->mimeData(), path)) Event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* Event) {
+  QString path;
+  if (!IsDroppedLog(Event->mimeData(), path)) return;
+  Event->acceptProposedAction();
+  // The drop is answered first, so the file manager is not kept waiting for
+  // the import.
+  QTimer::singleShot(0, this, [this, path] { ImportFile(path); });
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {

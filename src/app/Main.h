@@ -6,14 +6,18 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
-#include "CallIndex.h"
 #include "HandSearch.h"
 #include "UserDialogs.h"
 
+class QAction;
 class QButtonGroup;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 
 namespace Ui {
 class TForm1;
@@ -28,15 +32,25 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  // Dialogs answers the file dialog and shows error boxes; the desktop's own
-  // dialogs when none is given.
+  // Dialogs answers the file dialogs and shows error boxes; the desktop's
+  // own dialogs when none is given.
   explicit TForm1(std::unique_ptr<UserDialogs> Dialogs = nullptr, QWidget* Parent = nullptr);
   ~TForm1() override;
 
-  const TCallIndex& CallIndex() const { return FIndex; }
+  const vorantis::CallIndex& Index() const { return FIndex; }
   // Whether a command is between its start and its end (it may be letting
   // events run meanwhile).
   bool CommandRunning() const { return FRunning; }
+
+  // Chooses band Index of kBandChoices, as a click on it would.
+  void ChooseBand(int Index);
+  // The log named on the command line: imported as soon as the window runs
+  // when a band is chosen, otherwise kept (and named in the input list)
+  // until one is.
+  void OpenAtStart(const QString& Path);
+  // Imports Path as "Import ADIF" does when Path is chosen in its dialog;
+  // with no band chosen, says "No band selected". A dropped log comes here.
+  void ImportFile(const QString& Path);
 
   // The button handlers.
   void Button3Click();
@@ -49,25 +63,37 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* Event) override;
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   class CommandScope;
 
+  void RunGuarded(const std::function<void()>& Command);
+  bool ReadyToImport();
   void ImportAdif();
+  void RunImport(const QString& Path);
+  void ImportPendingFile();
+  void SaveListAs(const LineListModel& Lines, const QString& Suggested);
+  QString SuggestedFileName(const QString& What) const;
+  bool IsDroppedLog(const QMimeData* Data, QString& Path) const;
   void RunSearch(HandSearch Search);
   int BandIndex() const;
+  void UpdateBandTabStop();
   void SetCommandsEnabled(bool Enabled);
-  void UseDesignFonts();
 
   std::unique_ptr<Ui::TForm1> ui;
   std::unique_ptr<UserDialogs> FDialogs;
   QButtonGroup* FBands;
   LineListModel* FInputLines;
   LineListModel* FResultLines;
-  TCallIndex FIndex;
+  CallIndex FIndex;
   bool FRunning = false;
   TProgress* FProgress = nullptr;  // the running command's dialog, if it has one
   bool FCloseRequested = false;
+  QString FPendingFile;   // named at start, waiting for a band
+  QString FImportedLog;   // the log of the last import, and its band, for
+  QString FImportedBand;  // the names "Save As..." suggests
 };
 
 }  // namespace vorantis

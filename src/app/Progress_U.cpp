@@ -1,13 +1,11 @@
 #include "Progress_U.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QScreen>
 #include <QStyle>
 #include <limits>
 
-#include "FitCaptions.h"
+#include "DesignFont.h"
 #include "ui_Progress_U.h"
 
 namespace vorantis {
@@ -25,14 +23,10 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
   setFixedSize(size());
-  if (QFontDatabase::families().contains(QStringLiteral("Arial"))) {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    setFont(arial);
-  }
   ui->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  FitCaptions({ui->CancelBtn});
-  connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+  UseDesignFont(*this, QStringLiteral("Arial"), 13,
+                [this] { return ui->Label1->fontMetrics().height() <= ui->Label1->height(); });
+  connect(ui->CancelBtn, &QPushButton::clicked, this, &TProgress::CancelBtnClick);
 }
 
 TProgress::~TProgress() = default;
@@ -52,6 +46,8 @@ void TProgress::OnStart(const std::string& Caption) {
   ui->Label1->setText(
       ui->Label1->fontMetrics().elidedText(caption, Qt::ElideMiddle, ui->Label1->width()));
   ui->Label1->setToolTip(caption);
+  // A screen reader announces the bar by what it measures.
+  ui->ProgressBar->setAccessibleName(caption);
   if (!isVisible()) CentreOnScreen();
   show();
   repaint();
@@ -62,7 +58,7 @@ void TProgress::OnRedraw() {
   QCoreApplication::processEvents();
 }
 
-void TProgress::ProcessMessages() {
+void TProgress::RunPendingEvents() {
   QCoreApplication::processEvents();
 }
 

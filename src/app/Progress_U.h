@@ -16,16 +16,18 @@ class TProgress;
 
 namespace vorantis {
 
-class TProgress : public QDialog, public TProgressCounter {
+class TProgress : public QDialog, public ProgressCounter {
   Q_OBJECT
 
  public:
   explicit TProgress(QWidget* Parent = nullptr);
   ~TProgress() override;
 
-  void ProcessMessages() override;
+  void RunPendingEvents() override;
 
  public slots:
+  // The Cancel button: the operation stops at its next question.
+  void CancelBtnClick() { RequestCancel(); }
   // Esc and the window's close command press Cancel (when it is shown)
   // instead of closing: the operation closes the dialog when it ends.
   void reject() override;

@@ -15,6 +15,14 @@ std::optional<QString> DesktopDialogs::AskOpenFile(QWidget* Parent, const QStrin
   return path;
 }
 
+std::optional<QString> DesktopDialogs::AskSaveFile(QWidget* Parent, const QString& Title,
+                                                   const QString& Suggested) {
+  const QString path = QFileDialog::getSaveFileName(
+      Parent, Title, Suggested, QFileDialog::tr("Text Files (*.txt);;All Files (*)"));
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 void DesktopDialogs::ShowError(QWidget* Parent, const QString& Text) {
   QMessageBox::critical(Parent, QMessageBox::tr("Error"), Text, QMessageBox::Ok);
 }

@@ -1,6 +1,6 @@
-// The modal windows the main window opens: the file dialog of the import and
-// the error box. They sit behind this interface so that tests can answer them
-// without a person at the screen.
+// The modal windows the main window opens: the file dialogs of the import
+// and of "Save As...", and the error box. They sit behind this interface so
+// that tests can answer them without a person at the screen.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,10 @@ class UserDialogs {
   // holds the entries separated by ";;", the first one chosen at start.
   virtual std::optional<QString> AskOpenFile(QWidget* Parent, const QString& Title,
                                              const QString& Filter) = 0;
+  // Asks where to save a file, starting at Suggested (a path); nullopt when
+  // the operator cancels. An existing file is only chosen once confirmed.
+  virtual std::optional<QString> AskSaveFile(QWidget* Parent, const QString& Title,
+                                             const QString& Suggested) = 0;
   // Shows Text as an error with a single OK button and waits for it.
   virtual void ShowError(QWidget* Parent, const QString& Text) = 0;
 };
@@ -26,6 +30,8 @@ class DesktopDialogs : public UserDialogs {
  public:
   std::optional<QString> AskOpenFile(QWidget* Parent, const QString& Title,
                                      const QString& Filter) override;
+  std::optional<QString> AskSaveFile(QWidget* Parent, const QString& Title,
+                                     const QString& Suggested) override;
   void ShowError(QWidget* Parent, const QString& Text) override;
 };
 

@@ -9,8 +9,8 @@ constexpr int kBarWidth = 30;
 
 void TerminalProgress::Finish() {
   if (!drawn_) return;
-  std::fputc('\n', out_);
-  std::fflush(out_);
+  out_.Write("\n");
+  out_.Flush();
   drawn_ = false;
 }
 
@@ -29,9 +29,11 @@ void TerminalProgress::Draw() {
   const std::size_t shown = std::min(Position(), total);
   const int filled = total == 0 ? 0 : static_cast<int>(shown * kBarWidth / total);
   const int percent = total == 0 ? 0 : static_cast<int>(shown * 100 / total);
-  std::fprintf(out_, "\r%s [%s%s] %3d%%", caption_.c_str(), std::string(filled, '#').c_str(),
-               std::string(kBarWidth - filled, ' ').c_str(), percent);
-  std::fflush(out_);
+  std::string percentText = std::to_string(percent);
+  percentText.insert(0, 3 - std::min<std::size_t>(3, percentText.size()), ' ');
+  out_.Write("\r" + caption_ + " [" + std::string(filled, '#') +
+             std::string(kBarWidth - filled, ' ') + "] " + percentText + "%");
+  out_.Flush();
   drawn_ = true;
 }
 

@@ -1,16 +1,16 @@
 // A progress bar drawn on standard error, for the import and the long searches.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "CheckedStream.h"
 #include "Progress.h"
 
 namespace vorantis::cli {
 
-class TerminalProgress : public TProgressCounter {
+class TerminalProgress : public ProgressCounter {
  public:
-  explicit TerminalProgress(std::FILE* out) : out_(out) {}
+  explicit TerminalProgress(CheckedStream& Out) : out_(Out) {}
   ~TerminalProgress() override { Finish(); }
   // Ends the bar's line, if one is drawn.
   void Finish();
@@ -21,7 +21,7 @@ class TerminalProgress : public TProgressCounter {
 
  private:
   void Draw();
-  std::FILE* out_;
+  CheckedStream& out_;
   std::string caption_;
   bool drawn_ = false;
 };

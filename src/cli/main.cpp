@@ -6,114 +6,83 @@
 #include <io.h>
 #endif
 
-#include <CLI/CLI.hpp>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "FileReader.h"
-#include "HandSearch.h"
+#include "CheckedStream.h"
+#include "CommandLine.h"
+#include "ExitStatus.h"
 #include "Import.h"
+#include "ResultWriter.h"
+#include "StandardStreams.h"
 #include "TerminalProgress.h"
 
 namespace vorantis::cli {
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kReadError = 1;
+// What the progress captions and messages call the log read from "-".
+constexpr std::string_view kStandardInputCaption = "standard input";
 
-struct Options {
-  std::string Band;
-  std::string Search;
-  std::string File;
-  bool Progress = false;
-  bool Stats = false;
-};
-
-std::string SearchNames() {
-  std::string names;
-  for (const HandSearchInfo& info : kHandSearches) {
-    if (!names.empty()) names += ", ";
-    names += info.Name;
-  }
-  return names;
+ImportResult Import(const Options& options, ProgressSink& progress) {
+  const std::uint8_t band = BandChoiceCode(options.Band);
+  if (options.File != kStandardInputName) return ImportAdifFile(options.File, band, progress);
+  return ImportAdifDescriptor(STDIN_FILENO, band, kStandardInputCaption, progress);
 }
 
-const HandSearchInfo* FindSearch(const std::string& name) {
-  for (const HandSearchInfo& info : kHandSearches)
-    if (info.Name == name) return &info;
-  return nullptr;
+std::string CannotRead(const Options& options, const std::string& reason) {
+  if (options.File == kStandardInputName)
+    return "Cannot read " + std::string(kStandardInputCaption) + ": " + reason;
+  return CannotReadMessage(options.File, reason);
 }
 
-void WriteLines(std::FILE* out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fputc('\n', out);
-  }
-}
-
-int UsageError(const std::string& message) {
-  std::fprintf(stderr, "vorantis-cli: %s\nRun 'vorantis-cli --help' for usage.\n", message.c_str());
-  return kUsageError;
-}
-
-void Describe(CLI::App& app, Options& options) {
-  app.description(
-      "Imports an ADIF log, keeps the contacts made on one band in single sideband (SSB, LSB, "
-      "USB) and prints the distinct base calls, one per line, in the order of their first "
-      "contact. With --search it prints the lines of one hand search over those calls instead; "
-      "groups end with a line \"------\".");
-  app.add_option("--band", options.Band, "Band to keep: 40M, 75M (logged as 80M) or 160M")
-      ->required();
-  app.add_option("--search", options.Search, "Hand to look for: " + SearchNames());
-  app.add_flag("--progress", options.Progress,
-               "Draw a progress bar on standard error (automatic when it is a terminal)");
-  app.add_flag("--stats", options.Stats,
-               "After the run, print the import's counts on standard error");
-  app.add_option("FILE", options.File, "The ADIF log (.adi or .adif)")->required();
-  app.footer(
-      "Examples:\n"
-      "  vorantis-cli --band 40M mylog.adi\n"
-      "  vorantis-cli --band 75m --search royal-flushes --stats mylog.adi\n\n"
-      "Exit status: 0 on success (also for a log without matching contacts), 1 when the file "
-      "cannot be read, 2 for a wrong command line. For royal-flushes the trace lines (calls "
-      "whose suffix begins with CA) go to standard error.");
-}
-
-int Run(const Options& options) {
-  const int band = FindBandChoice(options.Band);
-  if (band < 0) return UsageError("unknown band \"" + options.Band + "\": choose 40M, 75M or 160M");
-  const HandSearchInfo* search = nullptr;
-  if (!options.Search.empty()) {
-    search = FindSearch(options.Search);
-    if (search == nullptr)
-      return UsageError("unknown search \"" + options.Search + "\": choose " + SearchNames());
-  }
-
+int Run(const Options& options, CheckedStream& out, CheckedStream& err) {
   std::unique_ptr<ProgressSink> progress;
   if (options.Progress || ::isatty(STDERR_FILENO))
-    progress = std::make_unique<TerminalProgress>(stderr);
+    progress = std::make_unique<TerminalProgress>(err);
   else
     progress = std::make_unique<NullProgress>();
 
-  ImportResult imported = ImportAdifFile(options.File, BandChoiceCode(band), *progress);
+  ImportResult imported = Import(options, *progress);
   if (imported.Status == ImportStatus::Unreadable) {
     progress.reset();
-    std::fprintf(stderr, "%s\n", CannotReadMessage(options.File, imported.ErrorReason).c_str());
-    return kReadError;
+    err.WriteLine(CannotRead(options, imported.ErrorReason));
+    return kCannotRead;
   }
 
-  SearchOutput found;
-  if (search != nullptr)
-    found = RunHandSearch(search->Id, imported.Index, imported.InputList.size(), *progress);
+  std::vector<std::string> trace;
+  if (options.Search != nullptr) {
+    // The search's lines are written as they are found: on a terminal they
+    // would run into the bar, so the bar ends with the import there.
+    if (::isatty(STDOUT_FILENO)) progress = std::make_unique<NullProgress>();
+    ResultWriter results(imported.Index, out);
+    RunHandSearch(options.Search->Id, imported.Index, imported.InputList.size(), *progress,
+                  results);
+    results.Flush();
+    trace = results.Trace();
+  }
   progress.reset();  // ends the bar's line before anything else is printed
 
-  WriteLines(stdout, search != nullptr ? found.Lines : imported.InputList);
-  std::fflush(stdout);
-  WriteLines(stderr, found.Trace);
-  if (options.Stats) std::fprintf(stderr, "%s\n", FormatImportStats(imported.Stats).c_str());
-  return 0;
+  if (options.Search == nullptr) out.WriteLines(imported.InputList);
+  out.Flush();  // the results come before the notes on standard error
+  err.WriteLines(trace);
+  if (options.Stats) err.WriteLine(FormatImportStats(imported.Stats));
+  return kSuccess;
+}
+
+int Answer(const CommandLine& line, CheckedStream& out, CheckedStream& err) {
+  switch (line.What) {
+    case Request::Help:
+    case Request::Version:
+      out.Write(line.Text);
+      return kSuccess;
+    case Request::Wrong:
+      err.Write(line.Text);
+      return kWrongCommandLine;
+    case Request::Run:
+      break;
+  }
+  return Run(line.Given, out, err);
 }
 
 }  // namespace
@@ -121,23 +90,14 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace vorantis::cli;
-  CLI::App app{"", "vorantis-cli"};
-  Options options;
-  Describe(app, options);
 #ifdef _WIN32
-  // The same bytes as on other systems: lines end in a bare line feed, and a
-  // path such as /logs/my.adi names a file, not a Windows-style option.
+  // The same bytes as on other systems: lines end in a bare line feed.
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
-  app.allow_windows_style_options(false);
 #endif
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::fputs(app.help().c_str(), stdout);
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    return UsageError(error.what());
-  }
-  return Run(options);
+  ReserveStandardDescriptors();
+  CheckedStream out(stdout, "standard output");
+  CheckedStream err(stderr, "standard error");
+  const int status = Answer(ParseCommandLine(argc, argv), out, err);
+  return FinishStandardStreams(status, out, err);
 }

@@ -1,38 +1,69 @@
 #include "HandSearch.h"
 
-#include "StrFunct.h"
-
 namespace vorantis {
 
-char FirstDigit(std::string_view S) {
-  for (char c : S)
-    if (IsDigitChar(c)) return c;
-  return '\0';
-}
+namespace {
 
+constexpr bool ListedInTheirOrder() {
+  for (std::size_t i = 0; i < kHandSearches.size(); ++i)
+    if (static_cast<std::size_t>(kHandSearches[i].Id) != i) return false;
+  return true;
+}
+static_assert(ListedInTheirOrder(), "kHandSearches lists the searches in the order of HandSearch");
+
+}  // namespace
+
+// A value outside the enumeration throws std::out_of_range instead of
+// passing for another search.
 const HandSearchInfo& InfoOf(HandSearch Search) {
-  for (const HandSearchInfo& info : kHandSearches)
-    if (info.Id == Search) return info;
-  return kHandSearches.front();
+  return kHandSearches.at(static_cast<std::size_t>(Search));
 }
 
-SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
-                           ProgressSink& Progress) {
+bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
+                   ProgressSink& Progress, ResultSink& Results) {
   switch (Search) {
     case HandSearch::Pairs:
-      return FindPairs(Index, InputCount, Progress);
+      return FindPairs(Index, InputCount, Progress, Results);
     case HandSearch::ThreeOfAKind:
-      return FindThreeOfAKind(Index);
+      FindThreeOfAKind(Index, Results);
+      return true;
     case HandSearch::Straights:
-      return FindStraights(Index);
+      FindStraights(Index, Results);
+      return true;
     case HandSearch::Flushes:
-      return FindFlushes(Index);
+      FindFlushes(Index, Results);
+      return true;
     case HandSearch::StraightFlushes:
-      return FindStraightFlushes(Index);
+      FindStraightFlushes(Index, Results);
+      return true;
     case HandSearch::RoyalFlushes:
-      return FindRoyalFlushes(Index, InputCount, Progress);
+      return FindRoyalFlushes(Index, InputCount, Progress, Results);
   }
-  return {};
+  return true;
+}
+
+namespace {
+
+class LineCollector : public ResultSink {
+ public:
+  LineCollector(const CallIndex& index, SearchOutput& output) : index_(index), output_(output) {}
+  void AddCall(std::size_t Entry) override { output_.Lines.push_back(index_.FullCall(Entry)); }
+  void AddSeparator() override { output_.Lines.emplace_back(kGroupSeparator); }
+  void AddTrace(std::string_view Line) override { output_.Trace.emplace_back(Line); }
+
+ private:
+  const CallIndex& index_;
+  SearchOutput& output_;
+};
+
+}  // namespace
+
+SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
+                           ProgressSink& Progress) {
+  SearchOutput output;
+  LineCollector collector(Index, output);
+  output.Cancelled = !RunHandSearch(Search, Index, InputCount, Progress, collector);
+  return output;
 }
 
 }  // namespace vorantis

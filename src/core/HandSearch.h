@@ -1,10 +1,6 @@
-// The six hand searches over the call-sign index.
-//
-// Each returns the lines it writes to the results list, in order: full calls
-// and, for the grouped searches, the separator "------" after each group.
-// The royal-flush search also returns its trace lines. The pair and
-// royal-flush searches drive a progress display (one step per entry, a look
-// at Cancel on every 11th) and, when cancelled, return what they had written.
+// The six hand searches as the front ends offer them: by the name the
+// command line takes and the caption the window shows, and started by that
+// choice. The searches themselves are in hands/.
 #pragma once
 
 #include <array>
@@ -13,42 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CallIndex.h"
 #include "Progress.h"
+#include "hands/CallIndex.h"
+#include "hands/ResultSink.h"
+#include "hands/Searches.h"
 
 namespace vorantis {
-
-inline constexpr std::string_view kGroupSeparator = "------";
-inline constexpr std::string_view LeadLetters = "AKNW";
-
-struct SearchOutput {
-  std::vector<std::string> Lines;
-  std::vector<std::string> Trace;
-  bool Cancelled = false;
-};
-
-// Calls that differ only in their digits: same prefix letters, same suffix,
-// different full calls (Q5XY, Q7XY; S53MM, S57MM). InputCount (the length of the input list) is the
-// progress total.
-SearchOutput FindPairs(const TCallIndex& Index, std::size_t InputCount, ProgressSink& Progress);
-// Suffixes AAA, BBB, ..., ZZZ.
-SearchOutput FindThreeOfAKind(const TCallIndex& Index);
-// Suffixes ABC, BCD, ..., XYZ.
-SearchOutput FindStraights(const TCallIndex& Index);
-// For each two-letter pattern AA to ZZ, the calls whose suffix holds it, when
-// there are more than two.
-SearchOutput FindFlushes(const TCallIndex& Index);
-// Four-character calls with one digit and one lead letter (A, K, N, W) whose
-// second letters lie close together in the alphabet.
-SearchOutput FindStraightFlushes(const TCallIndex& Index);
-// Calls with a three-letter suffix followed by the calls with the same first
-// two suffix letters and first digit whose third letter is one to four
-// letters further on. Trace lines note every suffix beginning with "CA".
-SearchOutput FindRoyalFlushes(const TCallIndex& Index, std::size_t InputCount,
-                              ProgressSink& Progress);
-
-// The first digit of S, or NUL when it has none.
-char FirstDigit(std::string_view S);
 
 enum class HandSearch { Pairs, ThreeOfAKind, Straights, Flushes, StraightFlushes, RoyalFlushes };
 
@@ -69,7 +35,17 @@ inline constexpr std::array<HandSearchInfo, 6> kHandSearches{{
 
 const HandSearchInfo& InfoOf(HandSearch Search);
 
-SearchOutput RunHandSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+// Runs Search, handing its lines to Results; false when cancelled.
+bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
+                   ProgressSink& Progress, ResultSink& Results);
+
+// The lines of a search, collected: for tests and small outputs.
+struct SearchOutput {
+  std::vector<std::string> Lines;
+  std::vector<std::string> Trace;
+  bool Cancelled = false;
+};
+SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress);
 
 }  // namespace vorantis

@@ -1,18 +1,43 @@
 #include "Import.h"
 
-#include "AdifRecords.h"
-#include "BandMode.h"
-#include "BaseCall.h"
-#include "CaselessList.h"
-#include "FileReader.h"
-#include "PlatformFile.h"
-#include "QsoData.h"
-#include "StrFunct.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "adif/AdifField.h"
+#include "adif/AdifRecords.h"
+#include "adif/FileReader.h"
+#include "adif/Platform.h"
+#include "adif/RecordScanner.h"
+#include "contacts/BandMode.h"
+#include "contacts/BaseCall.h"
+#include "contacts/QsoData.h"
+#include "text/DistinctCalls.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
 
-constexpr std::array<std::uint8_t, 3> kBandChoiceCodes{6, 4, 3};  // 40M, 80M, 160M
+using internal::RecordSpan;
+
+// The caption of the phase that reads the file before it is analysed.
+constexpr std::string_view kReadingCaption = "Reading ADIF file: ";
+
+// The file is read in blocks of this size: small enough to stay in the
+// processor's caches, large enough that the system calls cost nothing.
+constexpr std::size_t kBlockSize = std::size_t{256} << 10;
+// Far beyond any real log, and below what record positions can count.
+constexpr std::uint64_t kLargestFile = (std::uint64_t{4} << 30) - 1;
+// Bytes the record scanner may look at beyond the end of what it scans.
+constexpr std::size_t kScanPadding = 64;
+
+// A byte search for the short texts of calls, quicker there than memchr.
+bool Holds(std::string_view text, char c) {
+  return std::find(text.begin(), text.end(), c) != text.end();
+}
 
 ImportResult Cancelled() {
   ImportResult result;
@@ -20,27 +45,294 @@ ImportResult Cancelled() {
   return result;
 }
 
-void CountRejection(std::string_view reason, ImportStats& stats) {
-  if (reason.starts_with(kInvalidCall))
-    ++stats.InvalidCall;
-  else if (reason.starts_with(kInvalidBand))
-    ++stats.InvalidBand;
-  else
-    ++stats.InvalidMode;
+ImportResult Unreadable(int error) {
+  ImportResult result;
+  result.Status = ImportStatus::Unreadable;
+  result.ErrorReason = std::strerror(error);
+  return result;
+}
+
+// Checks every record as it is found and keeps the calls of the contacts on
+// the chosen band in single sideband.
+class ContactCollector : public internal::RecordSink {
+ public:
+  ContactCollector(std::uint8_t band, ImportStats& stats) : band_(band), stats_(stats) {}
+
+  void OnRecord(const RecordSpan& record) override {
+    ++stats_.Records;
+    ContactFields fields;
+    if (!record.TagsWhole || !ReadInPlace(record, fields)) ReadJoined(record.Bytes, fields);
+    Check(fields);
+  }
+
+  std::vector<std::string> TakeCalls() { return calls_.TakeLines(); }
+
+ private:
+  // Reads the fields from the record's bytes as they stand, allowing for
+  // what the record text would differ in: tag names are found in any letter
+  // case (the scanner did so), letters after a "<" in a field's data are
+  // upper-cased, and data that runs past the record's end takes its closing
+  // carriage return. False when a line end falls inside a field the import
+  // reads (or keeps it from being read): then only the joined text tells.
+  bool ReadInPlace(const RecordSpan& record, ContactFields& fields) {
+    if (!FieldAt(record, internal::kCallKey, fields.Call) ||
+        !FieldAt(record, internal::kBandKey, fields.Band) ||
+        (NeedsFreq(fields) && !FieldAt(record, internal::kFreqKey, fields.Freq)) ||
+        !FieldAt(record, internal::kModeKey, fields.Mode))
+      return false;
+    if (fields.Call && Holds(*fields.Call, '<')) {
+      callText_ = UpperCaseTags(*fields.Call);
+      fields.Call = callText_;
+    }
+    return true;
+  }
+
+  // FREQ counts only for a contact without a BAND text.
+  static bool NeedsFreq(const ContactFields& fields) {
+    return !fields.Band || fields.Band->empty();
+  }
+
+  bool FieldAt(const RecordSpan& record, std::size_t key, std::optional<std::string_view>& field) {
+    const std::size_t tag = record.Keys[key];
+    if (tag == internal::kNoKey) return true;
+    std::string_view data;
+    bool cutShort = false;
+    const bool read = ReadAdifFieldAt(record.Bytes, tag, data, cutShort);
+    if (record.HasLineEnds) {
+      if (!read || cutShort) return false;
+      const std::string_view span(
+          record.Bytes.data() + tag,
+          static_cast<std::size_t>(data.data() + data.size() - (record.Bytes.data() + tag)));
+      if (std::any_of(span.begin(), span.end(), [](char c) { return c == '\r' || c == '\n'; }))
+        return false;
+    }
+    if (!read) return true;
+    if (cutShort) {
+      std::string& text = cutShortText_[key];
+      text.assign(data);
+      text.push_back('\r');
+      data = text;
+    }
+    field = data;
+    return true;
+  }
+
+  // Joins the record into its record text and reads the fields there.
+  void ReadJoined(std::string_view bytes, ContactFields& fields) {
+    MakeRecordText(bytes, recordText_);
+    fields.Call = FieldOf("CALL", callText_);
+    fields.Band = FieldOf("BAND", bandText_);
+    fields.Freq = NeedsFreq(fields) ? FieldOf("FREQ", freqText_) : std::nullopt;
+    fields.Mode = FieldOf("MODE", modeText_);
+  }
+
+  std::optional<std::string_view> FieldOf(std::string_view name, std::string& value) {
+    if (!GetAdifField(name, recordText_, value)) return std::nullopt;
+    return value;
+  }
+
+  void Check(const ContactFields& fields) {
+    std::uint8_t band = 0;
+    std::uint8_t mode = 0;
+    switch (CheckContact(fields, band, mode)) {
+      case ContactVerdict::InvalidCall:
+        ++stats_.InvalidCall;
+        return;
+      case ContactVerdict::InvalidBand:
+        ++stats_.InvalidBand;
+        return;
+      case ContactVerdict::InvalidMode:
+        ++stats_.InvalidMode;
+        return;
+      case ContactVerdict::Valid:
+        break;
+    }
+    if (band != band_ || mode != kSsbModeCode) {
+      ++stats_.OtherBandOrMode;
+      return;
+    }
+    ++stats_.Kept;
+    const std::string_view call = *fields.Call;
+    if (!Holds(call, '/'))
+      calls_.AddUnique(call);  // the base call of a call without a slash is the call
+    else
+      calls_.AddUnique(BaseCall(call));
+  }
+
+  std::uint8_t band_;
+  ImportStats& stats_;
+  internal::DistinctCalls calls_;
+  std::string recordText_;
+  std::string callText_;
+  std::string bandText_;
+  std::string freqText_;
+  std::string modeText_;
+  std::array<std::string, internal::kContactKeys> cutShortText_;
+};
+
+// The import's two phases over a text that arrives in pieces: the first
+// steps once per line while the records are found and checked, the second
+// once per record.
+class ImportRun {
+ public:
+  ImportRun(std::uint8_t band, std::string_view fileName, ProgressSink& progress)
+      : name_(fileName), progress_(progress), collector_(band, result_.Stats) {}
+
+  // Begins the first phase; false when the text has no line at all.
+  bool Begin(std::size_t lines) {
+    if (lines == 0) return false;
+    progress_.Start("Analyzing ADIF data: " + name_, lines, true);
+    return true;
+  }
+  // The same for a display that shows no totals: the lines are not counted
+  // first, and an empty text imports nothing all the same.
+  void BeginWithoutTotal() { progress_.Start("Analyzing ADIF data: " + name_, 0, true); }
+
+  // Scans Text up to End (Text holds kScanPadding bytes more unless AtEnd);
+  // false when the operator cancelled.
+  bool Scan(const char* text, std::size_t end, bool atEnd) {
+    scanner_.Scan(text, end, atEnd, collector_);
+    const std::size_t lines = scanner_.Lines() - linesStepped_;
+    linesStepped_ = scanner_.Lines();
+    return !progress_.StepsCancelled(lines);
+  }
+
+  internal::RecordScanner& Scanner() { return scanner_; }
+
+  ImportResult Finish() {
+    progress_.Start("Importing ADIF file: " + name_, result_.Stats.Records, true);
+    if (progress_.StepsCancelled(result_.Stats.Records)) return Cancelled();
+    result_.InputList = collector_.TakeCalls();
+    result_.Stats.DistinctCalls = result_.InputList.size();
+    BuildCallIndex(result_.InputList, result_.Index);
+    return std::move(result_);
+  }
+
+ private:
+  std::string name_;
+  ProgressSink& progress_;
+  ImportResult result_;
+  ContactCollector collector_;
+  internal::RecordScanner scanner_;
+  std::size_t linesStepped_ = 0;
+};
+
+// A block buffer that keeps the unfinished record at its front. It grows only
+// for a record longer than a block, by half again, which on Linux moves no
+// bytes (realloc remaps large blocks).
+class BlockBuffer {
+ public:
+  BlockBuffer() { Reserve(kBlockSize); }
+  ~BlockBuffer() { std::free(data_); }
+  BlockBuffer(const BlockBuffer&) = delete;
+  BlockBuffer& operator=(const BlockBuffer&) = delete;
+
+  char* Data() { return data_; }
+  std::size_t Filled() const { return filled_; }
+  // Room for a block behind what is filled.
+  char* Room() {
+    Reserve(filled_ + kBlockSize);
+    return data_ + filled_;
+  }
+  void Added(std::size_t bytes) { filled_ += bytes; }
+  void DropFront(std::size_t bytes) {
+    std::memmove(data_, data_ + bytes, filled_ - bytes);
+    filled_ -= bytes;
+  }
+
+ private:
+  void Reserve(std::size_t bytes) {
+    if (bytes + kScanPadding <= capacity_) return;
+    const std::size_t capacity = std::max(bytes + kScanPadding, capacity_ + capacity_ / 2);
+    char* grown = static_cast<char*>(std::realloc(data_, capacity));
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = grown;
+    capacity_ = capacity;
+  }
+
+  char* data_ = nullptr;
+  std::size_t capacity_ = 0;
+  std::size_t filled_ = 0;
+};
+
+// The first pass over a regular file, as the phase that reads it: its lines,
+// and how many of its bytes come before a Ctrl-Z. Failed leaves errno set.
+ReadStatus CountFileLines(int fd, std::string_view name, BlockBuffer& buffer,
+                          ProgressSink& progress, std::size_t& lines, std::uint64_t& length) {
+  platform::FileInfo info;
+  if (!platform::Stat(fd, info)) return ReadStatus::Failed;
+  const auto blocks = (info.Size + kBlockSize - 1) / kBlockSize;
+  progress.Start(std::string(kReadingCaption) + std::string(name), static_cast<std::size_t>(blocks),
+                 true);
+  LineCounter counter;
+  length = 0;
+  for (;;) {
+    const std::ptrdiff_t got = platform::Read(fd, buffer.Room(), kBlockSize);
+    if (got < 0) return ReadStatus::Failed;
+    if (got == 0) break;
+    const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
+    const std::string_view text = UpToCtrlZ(block);
+    counter.Add(text);
+    length += text.size();
+    if (length > kLargestFile) {
+      errno = EFBIG;
+      return ReadStatus::Failed;
+    }
+    if (text.size() < block.size()) break;
+    if (progress.StepsCancelled(1)) return ReadStatus::Cancelled;
+  }
+  lines = counter.Total();
+  return ReadStatus::Read;
+}
+
+// The bytes of Fd before any Ctrl-Z, block after block: the scan of the
+// import. A display that shows totals gets the first phase's (the lines) from
+// a first, quicker pass over a regular file, read again from where it stood;
+// one that shows nothing is spared it, and a pipe is then read only once.
+ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
+                            ProgressSink& progress, bool countFirst) {
+  BlockBuffer buffer;
+  ImportRun run(band, name, progress);
+  std::uint64_t left = kLargestFile + 1;
+  if (countFirst) {
+    std::uint64_t start = 0;
+    if (!platform::Tell(fd, start)) return Unreadable(errno);
+    std::size_t lines = 0;
+    switch (CountFileLines(fd, name, buffer, progress, lines, left)) {
+      case ReadStatus::Failed:
+        return Unreadable(errno);
+      case ReadStatus::Cancelled:
+        return Cancelled();
+      case ReadStatus::Read:
+        break;
+    }
+    if (!run.Begin(lines)) return {};
+    if (!platform::SeekTo(fd, start)) return Unreadable(errno);
+  } else {
+    run.BeginWithoutTotal();
+  }
+
+  std::uint64_t read = 0;
+  for (bool atEnd = false; !atEnd;) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBlockSize));
+    const std::ptrdiff_t got = want == 0 ? 0 : platform::Read(fd, buffer.Room(), want);
+    if (got < 0) return Unreadable(errno);
+    const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
+    const std::string_view text = UpToCtrlZ(block);
+    buffer.Added(text.size());
+    read += text.size();
+    if (read > kLargestFile) return Unreadable(EFBIG);
+    left -= static_cast<std::uint64_t>(got);
+    atEnd = got == 0 || left == 0 || text.size() < block.size();
+    if (!run.Scan(buffer.Data(), buffer.Filled(), atEnd)) return Cancelled();
+    const std::size_t kept = run.Scanner().Kept();
+    buffer.DropFront(kept);
+    run.Scanner().Rebase(kept);
+  }
+  return run.Finish();
 }
 
 }  // namespace
-
-std::uint8_t BandChoiceCode(int Index) {
-  if (Index < 0 || Index >= static_cast<int>(kBandChoiceCodes.size())) return 0;
-  return kBandChoiceCodes[static_cast<std::size_t>(Index)];
-}
-
-int FindBandChoice(std::string_view Text) {
-  for (std::size_t i = 0; i < kBandChoices.size(); ++i)
-    if (SameTextIgnoringCase(Text, kBandChoices[i])) return static_cast<int>(i);
-  return -1;
-}
 
 std::string FormatImportStats(const ImportStats& s) {
   return "records " + std::to_string(s.Records) + ", invalid call " +
@@ -52,43 +344,16 @@ std::string FormatImportStats(const ImportStats& s) {
 
 ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::string_view FileName,
                              ProgressSink& Progress) {
-  ImportResult result;
-  const std::size_t lines = CountLines(Bytes.View());
-  if (lines == 0) return result;
-
-  const std::string name(FileName);
-  Progress.Start("Analyzing ADIF data: " + name, lines, true);
-  RecordList records;
-  if (!AssembleRecords(std::move(Bytes), records, Progress)) return Cancelled();
-
-  Progress.Start("Importing ADIF file: " + name, records.Count(), true);
-  CaselessList inputList;
-  TQsoData qso;
-  std::string record;
-  std::string reason;
-  result.Stats.Records = records.Count();
-  for (std::size_t i = 0; i < records.Count(); ++i) {
-    ClearQso(qso);
-    Progress.StepIt();
-    if (Progress.Cancelled()) return Cancelled();
-    records.CopyRecordText(i, record);
-    if (!ParseQso(record, reason, qso)) {
-      CountRejection(reason, result.Stats);
-      continue;
-    }
-    if (qso.Band != BandCode || qso.Mode != kSsbModeCode) {
-      ++result.Stats.OtherBandOrMode;
-      continue;
-    }
-    ++result.Stats.Kept;
-    qso.Call = BaseCall(qso.Call);
-    inputList.AddUnique(qso.Call);
+  const std::string_view text = UpToCtrlZ(Bytes.View());
+  ImportRun run(BandCode, FileName, Progress);
+  if (!run.Begin(CountLines(text))) return {};
+  // Scanned a block at a time, so that Cancel is looked at as often as when
+  // reading a file; the text beyond each block pads the scanner's look ahead.
+  for (std::size_t end = 0; end < text.size();) {
+    end = text.size() - end > kBlockSize + kScanPadding ? end + kBlockSize : text.size();
+    if (!run.Scan(text.data(), end, end == text.size())) return Cancelled();
   }
-
-  result.InputList = inputList.TakeLines();
-  result.Stats.DistinctCalls = result.InputList.size();
-  BuildCallIndex(result.InputList, result.Index);
-  return result;
+  return run.Finish();
 }
 
 std::string FileNameOf(const std::string& Path) {
@@ -98,15 +363,43 @@ std::string FileNameOf(const std::string& Path) {
 
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode,
                             ProgressSink& Progress) {
-  ByteBuffer bytes;
-  std::string reason;
-  if (!ReadWholeFile(Path, bytes, reason)) {
-    ImportResult result;
-    result.Status = ImportStatus::Unreadable;
-    result.ErrorReason = reason;
-    return result;
+  FileDescriptor file(OpenForReading(Path));
+  if (file.Get() < 0) return Unreadable(errno);
+  return ImportAdifDescriptor(file.Get(), BandCode, FileNameOf(Path), Progress);
+}
+
+ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_view Name,
+                                  ProgressSink& Progress) {
+  platform::FileInfo info;
+  if (!platform::Stat(Fd, info)) return Unreadable(errno);
+  if (info.IsDirectory) return Unreadable(EISDIR);
+  const std::string name(Name);
+  if (info.IsRegular) {
+    if (info.Size > kLargestFile) return Unreadable(EFBIG);
+    return ImportInBlocks(Fd, BandCode, name, Progress, Progress.WantsTotals());
   }
-  return ImportAdifBytes(std::move(bytes), BandCode, FileNameOf(Path), Progress);
+  if (!Progress.WantsTotals()) {
+    // Nothing to show: a pipe or a device is read once, in blocks, waiting
+    // for its writer as long as it takes.
+    if (!platform::MakeReadsWait(Fd)) return Unreadable(errno);
+    return ImportInBlocks(Fd, BandCode, name, Progress, false);
+  }
+  // A pipe or a device can be read only once, and its lines must be counted
+  // before the first phase: it is held in memory. A descriptor opened without
+  // waiting lets a pipe whose writer sends nothing be waited for a slice at a
+  // time, Cancel taken meanwhile.
+  ByteBuffer bytes;
+  ImportResult result;
+  switch (ReadToEnd(Fd, bytes, result.ErrorReason, Progress, std::string(kReadingCaption) + name)) {
+    case ReadStatus::Failed:
+      result.Status = ImportStatus::Unreadable;
+      return result;
+    case ReadStatus::Cancelled:
+      return Cancelled();
+    case ReadStatus::Read:
+      break;
+  }
+  return ImportAdifBytes(std::move(bytes), BandCode, name, Progress);
 }
 
 }  // namespace vorantis

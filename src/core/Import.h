@@ -2,27 +2,19 @@
 // single sideband, in the order of their first contact, and their index.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ByteBuffer.h"
-#include "CallIndex.h"
 #include "Progress.h"
+#include "adif/ByteBuffer.h"
+#include "adif/FileReader.h"    // CannotReadMessage: the text for an unreadable file
+#include "contacts/BandMode.h"  // the band choices and their codes
+#include "hands/CallIndex.h"
 
 namespace vorantis {
-
-// The bands an operator can choose, in the order they are offered. "75M"
-// keeps the contacts logged as 80M: ADIF has no 75 m band of its own.
-inline constexpr std::array<std::string_view, 3> kBandChoices{"40M", "75M", "160M"};
-
-// The band code kept for choice Index of kBandChoices; 0 for no choice (-1).
-std::uint8_t BandChoiceCode(int Index);
-// The choice whose text equals Text in any letter case, or -1.
-int FindBandChoice(std::string_view Text);
 
 struct ImportStats {
   std::size_t Records = 0;
@@ -41,7 +33,7 @@ struct ImportResult {
   ImportStatus Status = ImportStatus::Done;
   std::string ErrorReason;  // for Unreadable: the system's reason
   std::vector<std::string> InputList;
-  TCallIndex Index;
+  CallIndex Index;
   ImportStats Stats;
 };
 
@@ -52,9 +44,21 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
                              ProgressSink& Progress);
 
 // Reads the file at Path and imports it, naming it in the progress captions
-// without its folder. A file that cannot be read gives Unreadable with empty
-// lists (see CannotReadMessage for the text to show).
+// without its folder. The two phases of the import follow a phase that reads
+// the file ("Reading ADIF file: NAME", a step per block, cancellable): for a
+// regular file it counts the lines that the first import phase steps through
+// (a display without totals is spared it), a pipe or a device is read into
+// memory, waited for a slice at a time while its writer sends nothing. The
+// file is read in blocks: memory holds a block and the record being read,
+// not the file. A file that cannot be read gives Unreadable with empty lists
+// (see CannotReadMessage for the text to show).
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode, ProgressSink& Progress);
+
+// The same for the open descriptor Fd (standard input, for one), read from
+// where it stands and named Name in the captions. A pipe is read once in
+// blocks when Progress shows no totals, held in memory otherwise.
+ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_view Name,
+                                  ProgressSink& Progress);
 
 // The last component of Path: what the captions call the file.
 std::string FileNameOf(const std::string& Path);

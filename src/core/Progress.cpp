@@ -2,7 +2,7 @@
 
 namespace vorantis {
 
-void TProgressCounter::Start(const std::string& Caption, std::size_t Total, bool Cancellable) {
+void ProgressCounter::Start(const std::string& Caption, std::size_t Total, bool Cancellable) {
   FCancelled = false;
   FTotal = Total;
   FStepSize = Total / 100;
@@ -12,13 +12,37 @@ void TProgressCounter::Start(const std::string& Caption, std::size_t Total, bool
   OnStart(Caption);
 }
 
-void TProgressCounter::StepIt() {
+void ProgressCounter::StepIt() {
   ++FStepCount;
   ++FPosition;
   if (FStepCount > FStepSize) {
     OnRedraw();
     FStepCount = 0;
   }
+}
+
+// Only a redraw lets the user interface run, so only a redrawing step can
+// change the answer to Cancelled(): the steps between redraws are counted
+// at once.
+bool ProgressCounter::StepsCancelled(std::size_t Steps) {
+  while (Steps > 0) {
+    if (FCancelled) {
+      StepIt();
+      return true;
+    }
+    const std::size_t untilRedraw = FStepSize + 1 - FStepCount;
+    if (Steps < untilRedraw) {
+      FStepCount += Steps;
+      FPosition += Steps;
+      return false;
+    }
+    FStepCount += untilRedraw - 1;
+    FPosition += untilRedraw - 1;
+    Steps -= untilRedraw;
+    StepIt();  // the one that redraws
+    if (FCancelled) return true;
+  }
+  return false;
 }
 
 }  // namespace vorantis

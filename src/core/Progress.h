@@ -18,9 +18,22 @@ class ProgressSink {
   virtual void StepIt() = 0;
   // Whether the operator asked to stop.
   virtual bool Cancelled() = 0;
+  // Steps times StepIt(), each followed by Cancelled(): true as soon as that
+  // answers true, with no further step. A display may count the steps at
+  // once where it draws nothing between them.
+  virtual bool StepsCancelled(std::size_t Steps) {
+    for (std::size_t i = 0; i < Steps; ++i) {
+      StepIt();
+      if (Cancelled()) return true;
+    }
+    return false;
+  }
   // The searches let the user interface catch up now and then (every 11th
   // pass) before asking Cancelled; a sink without a user interface ignores it.
-  virtual void ProcessMessages() {}
+  virtual void RunPendingEvents() {}
+  // Whether the totals given to Start are shown. An operation may skip work
+  // that only finds a total (the import's count of lines) when they are not.
+  virtual bool WantsTotals() const { return true; }
 };
 
 // A sink that shows nothing and is never cancelled.
@@ -29,18 +42,21 @@ class NullProgress : public ProgressSink {
   void Start(const std::string&, std::size_t, bool) override {}
   void StepIt() override {}
   bool Cancelled() override { return false; }
+  bool StepsCancelled(std::size_t) override { return false; }
+  bool WantsTotals() const override { return false; }
 };
 
 // The counting rule shared by every visible progress display: the display is
 // refreshed (and the user interface let run) once every FStepSize + 1 steps,
 // where FStepSize is the total divided by 100. Subclasses draw.
-class TProgressCounter : public ProgressSink {
+class ProgressCounter : public ProgressSink {
  public:
   void Start(const std::string& Caption, std::size_t Total, bool Cancellable) override;
   void StepIt() override;
   bool Cancelled() override { return FCancelled; }
+  bool StepsCancelled(std::size_t Steps) override;
   // What the Cancel button does: the operation sees it at its next question.
-  void CancelBtnClick() { FCancelled = true; }
+  void RequestCancel() { FCancelled = true; }
 
   std::size_t Position() const { return FPosition; }
   std::size_t Total() const { return FTotal; }

@@ -1,6 +1,11 @@
 // The main window, driven through its real widgets: start-up state, layout,
 // the import with its dialogs and progress, the six searches, cancel, the
 // commands locked while one runs, closing mid-command, and copying lines.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
@@ -9,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <deque>
 #include <functional>
@@ -25,19 +32,22 @@
 #include <string>
 #include <vector>
 
+#include "DesktopFont.h"
 #include "HandSearch.h"
 #include "Import.h"
+#include "LineList.h"
+#include "LineListView.h"
 #include "Main.h"
 #include "Progress_U.h"
-#include "TestLog.h"
 #include "UserDialogs.h"
+#include "support/TestLog.h"
 
 using namespace vorantis;
 
 namespace {
 
-// Answers the file dialog from a queue (an empty queue cancels it) and keeps
-// what the window asked and showed.
+// Answers the file dialogs from queues (an empty queue cancels a dialog) and
+// keeps what the window asked and showed.
 class FakeDialogs : public UserDialogs {
  public:
   std::optional<QString> AskOpenFile(QWidget*, const QString& Title,
@@ -49,6 +59,15 @@ class FakeDialogs : public UserDialogs {
     Answers.pop_front();
     return answer;
   }
+  std::optional<QString> AskSaveFile(QWidget*, const QString& Title,
+                                     const QString& Suggested) override {
+    Titles.append(Title);
+    Suggestions.append(Suggested);
+    if (SaveAnswers.empty()) return std::nullopt;
+    std::optional<QString> answer = SaveAnswers.front();
+    SaveAnswers.pop_front();
+    return answer;
+  }
   void ShowError(QWidget* Parent, const QString& Text) override {
     Errors.append(Text);
     ImportEnabledAtError.append(
@@ -56,6 +75,8 @@ class FakeDialogs : public UserDialogs {
   }
 
   std::deque<std::optional<QString>> Answers;
+  std::deque<std::optional<QString>> SaveAnswers;
+  QStringList Suggestions;
   QStringList Titles;
   QStringList Filters;
   QStringList Errors;
@@ -87,8 +108,7 @@ QString ProgressCaption(TProgress& Progress) {
 
 QStringList ToStrings(const std::vector<std::string>& Lines) {
   QStringList strings;
-  for (const std::string& line : Lines)
-    strings.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  for (const std::string& line : Lines) strings.append(LogText(line));
   return strings;
 }
 
@@ -192,7 +212,7 @@ class TForm1Test : public QObject {
     QCOMPARE(FForm->windowTitle(), QStringLiteral("Vorantis 1.3 by Belquor"));
     QCOMPARE(InputList()->model()->rowCount(), 0);
     QCOMPARE(Results()->model()->rowCount(), 0);
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
     QCOMPARE(SearchCaption(), QStringLiteral("Search Results"));
     QCOMPARE(MemoText(), QStringLiteral("Memo1"));
 
@@ -217,12 +237,24 @@ class TForm1Test : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   }
 
+  // The icon is built into the program: the window shows it whether or not
+  // the desktop's icon theme has it, and without any image plugin.
+  void windowShowsTheProgramIcon() {
+    const QList<QSize> sizes = FForm->windowIcon().availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)})
+      QVERIFY2(sizes.contains(size), qPrintable(QStringLiteral("%1 px").arg(size.width())));
+    QVERIFY(!FForm->windowIcon().pixmap(QSize(48, 48)).isNull());
+  }
+
   void fontIsMsSansSerifWhereInstalled() {
     if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
       QCOMPARE(FForm->font().family(), QStringLiteral("MS Sans Serif"));
       QCOMPARE(FForm->font().pixelSize(), 11);
     } else {
+      // The desktop's family, at the design's 11 px or a little smaller.
       QCOMPARE(FForm->font().family(), QApplication::font().family());
+      QVERIFY(FForm->font().pixelSize() <= 11);
+      QVERIFY(FForm->font().pixelSize() >= 9);
     }
   }
 
@@ -264,11 +296,26 @@ class TForm1Test : public QObject {
     if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
   }
 
-  // Whatever font the desktop gives, no caption is cut off by the fixed sizes
-  // of the design.
-  void captionsFitTheirControls() {
+  // Whatever size the desktop's font has, no caption is cut off by the fixed
+  // sizes of the design, and ten-character special-event calls fit the lists
+  // beside their scroll bars.
+  void captionsAndCallsFit_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("9 pt desktop font") << 9;
+    QTest::newRow("11 pt desktop font") << 11;
+  }
+  void captionsAndCallsFit() {
+    QFETCH(int, desktopPoints);
+    const DesktopFontSize desktop(desktopPoints);
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FDialogs = dialogs.get();
+    FForm = std::make_unique<TForm1>(std::move(dialogs));
+    std::vector<std::string> calls{"OP20FENIKS", "OL90ITALIA", "WS5UUD"};
+    for (const std::string& call : PairFamilies(40)) calls.push_back(call);
+    ImportCalls(calls);
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+
     for (QPushButton* button : FForm->findChildren<QPushButton*>()) {
       QStyleOptionButton option;
       option.initFrom(button);
@@ -283,19 +330,95 @@ class TForm1Test : public QObject {
     for (QGroupBox* group : FForm->findChildren<QGroupBox*>())
       QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width(),
                qPrintable(group->title()));
+
+    auto* list = Child<LineListView>("InputList");
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < 3; ++row)
+      QVERIFY2(!list->RowIsCut(model->index(row, 0)), qPrintable(Lines(list)[row]));
   }
 
-  void tabOrderFollowsTheDesign() {
-    const QStringList expected{"Button3", "Band40M",       "Band75M", "Band160M", "InputList",
-                               "Results", "Button4",       "Button5", "Button6",  "Button7",
-                               "Button8", "RoyalFlushBtn", "Memo1"};
-    QStringList seen;
-    QWidget* widget = Button("Button3");
-    do {
-      if (expected.contains(widget->objectName())) seen.append(widget->objectName());
-      widget = widget->nextInFocusChain();
-    } while (widget != Button("Button3") && seen.size() < expected.size());
-    QCOMPARE(seen, expected);
+  // Every control has a name a screen reader can announce, and Tab visits
+  // the controls in the design's order, starting on its first. The band
+  // choice is one stop, as a radio group is: the chosen band, or the first
+  // when none is chosen.
+  void controlsHaveNamesAndFollowTheTabOrder() {
+    struct Control {
+      const char* Name;
+      const char* Announced;
+      QAccessible::Role Role;
+      bool TabStop;
+    };
+    const Control controls[] = {
+        {"Button3", "Import ADIF", QAccessible::Button, true},
+        {"Band40M", "40M", QAccessible::RadioButton, true},
+        {"InputList", "Input calls", QAccessible::List, true},
+        {"Results", "Search Results", QAccessible::List, true},
+        {"Button4", "Find Pairs", QAccessible::Button, true},
+        {"Button5", "Find 3 of a Kind", QAccessible::Button, true},
+        {"Button6", "Find Straights", QAccessible::Button, true},
+        {"Button7", "Find Flushes", QAccessible::Button, true},
+        {"Button8", "Find Straight Flushes", QAccessible::Button, true},
+        {"RoyalFlushBtn", "Find Royal Flushes", QAccessible::Button, true},
+        {"Memo1", "Royal flush notes", QAccessible::EditableText, true},
+        {"GroupBox1", "Input QSO Data", QAccessible::Grouping, false},
+        {"BandSelect", "BandSelect", QAccessible::Grouping, false},
+        {"Band75M", "75M", QAccessible::RadioButton, false},
+        {"Band160M", "160M", QAccessible::RadioButton, false},
+        {"SearchBox", "Search Results", QAccessible::Grouping, false},
+    };
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+
+    QStringList stops;
+    for (const Control& control : controls) {
+      QWidget* widget = Child<QWidget>(control.Name);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY2(accessible != nullptr, control.Name);
+      QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(control.Announced));
+      QCOMPARE(accessible->role(), control.Role);
+      if (control.TabStop) stops.append(QString::fromLatin1(control.Name));
+    }
+
+    const auto walk = [this](Qt::Key Key, qsizetype Steps) {
+      QStringList seen{QApplication::focusWidget()->objectName()};
+      for (qsizetype step = 1; step < Steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Key);
+        seen.append(QApplication::focusWidget()->objectName());
+      }
+      return seen;
+    };
+    QCOMPARE(QApplication::focusWidget(), Button("Button3"));
+    QCOMPARE(walk(Qt::Key_Tab, stops.size() + 1), stops + QStringList{"Button3"});
+    QStringList backwards{"Button3"};
+    for (qsizetype i = stops.size() - 1; i >= 0; --i) backwards.append(stops[i]);
+    QCOMPARE(walk(Qt::Key_Backtab, stops.size() + 1), backwards);
+
+    // With "160M" chosen, Tab goes from "Import ADIF" to it.
+    ChooseBand(2);
+    Button("Button3")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(walk(Qt::Key_Tab, 3), (QStringList{"Button3", "Band160M", "InputList"}));
+  }
+
+  // Return and Enter press the button that has the focus, as Space does.
+  void returnAndEnterPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+  void returnAndEnterPressTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ImportCalls({"Q7AAA", "Q2AAA"});
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    Button("Button5")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Button("Button5"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(SearchCaption(), QStringLiteral("Results for 3 of a Kind"));
+    QCOMPARE(Lines(Results()), (QStringList{"Q7AAA", "Q2AAA"}));
   }
 
   // Memo1 lies below the window's client area and comes into view when the
@@ -328,7 +451,7 @@ class TForm1Test : public QObject {
     QCOMPARE(FDialogs->Titles.size(), 2);
     QCOMPARE(FDialogs->Titles.last(), QStringLiteral("Open ADIF File"));
     QCOMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{2});
+    QCOMPARE(FForm->Index().Count(), std::size_t{2});
     QVERIFY(FDialogs->Errors.isEmpty());
   }
 
@@ -399,25 +522,86 @@ class TForm1Test : public QObject {
     ChooseBand(band);
     Import(path);
     QCOMPARE(Lines(InputList()), calls);
-    QCOMPARE(FForm->CallIndex().Count(), static_cast<std::size_t>(calls.size()));
+    QCOMPARE(FForm->Index().Count(), static_cast<std::size_t>(calls.size()));
     QVERIFY(FDialogs->Errors.isEmpty());
     QCOMPARE(captions,
-             (QStringList{"Analyzing ADIF data: bands.adi", "Importing ADIF file: bands.adi"}));
+             (QStringList{"Reading ADIF file: bands.adi", "Analyzing ADIF data: bands.adi",
+                          "Importing ADIF file: bands.adi"}));
     QVERIFY(!FForm->CommandRunning());
     for (QWidget* window : QApplication::topLevelWidgets())
       QVERIFY(!(qobject_cast<TProgress*>(window) && window->isVisible()));
   }
 
-  // Call signs are shown (and copied) one character per byte: the bytes of a
-  // UTF-8 "é" show as two characters, a Latin-1 "Ä" as one.
-  void logTextIsShownByteForByte() {
-    ImportCalls({"Q7\xc3\xa9Z", "Q5\xc4QX"});
-    const QStringList expected{QString::fromLatin1("Q7\xc3\xa9Z"), QString::fromLatin1("Q5\xc4QX")};
-    QCOMPARE(Lines(InputList()), expected);
-    QCOMPARE(expected[0].size(), 5);
-    QGuiApplication::clipboard()->clear();
-    InputList()->findChild<QAction*>(QStringLiteral("CopyAllAction"))->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), expected.join(QLatin1Char('\n')));
+  // An import that keeps nothing says why in the empty input list, from the
+  // import's counts; the list's tool tip holds the counts. No dialog shows.
+  void importNotesSayWhyTheListIsEmpty_data() {
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("toolTip");
+    using testing::Qso;
+    const auto row = [](const char* name, const std::string& log, const char* placeholder,
+                        const char* toolTip) {
+      QTest::newRow(name) << QString::fromStdString(log) << QString::fromUtf8(placeholder)
+                          << QString::fromUtf8(toolTip);
+    };
+    row("calls kept", testing::Header() + Qso("Q1AB") + Qso("Q1AB") + Qso("Q2CD", "80M"), "",
+        "notes.adi on 40M: 3 records read, 2 SSB contacts kept, 1 distinct call");
+    row("other band", Qso("Q1AB", "80M"),
+        "No 40M SSB contacts in notes.adi: 1 record, 1 on other bands or modes",
+        "notes.adi on 40M: 1 record read, 0 SSB contacts kept, 0 distinct calls");
+    row("unknown bands", Qso("Q1AB", "75M") + Qso("Q2CD", "75M"),
+        "No 40M SSB contacts in notes.adi: 2 records, 2 without a known band",
+        "notes.adi on 40M: 2 records read, 0 SSB contacts kept, 0 distinct calls");
+    row("every reason",
+        Qso("Q1") + Qso("Q2CD", "11M") + Qso("Q3EF", "40M", "XYZ") + Qso("Q4GH", "40M", "CW"),
+        "No 40M SSB contacts in notes.adi: 4 records, 1 without a valid call, 1 without a known "
+        "band, 1 without a known mode, 1 on other bands or modes",
+        "notes.adi on 40M: 4 records read, 0 SSB contacts kept, 0 distinct calls");
+    row("no records", testing::Header(), "No ADIF records in notes.adi",
+        "notes.adi on 40M: 0 records read, 0 SSB contacts kept, 0 distinct calls");
+  }
+  void importNotesSayWhyTheListIsEmpty() {
+    QFETCH(QString, log);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, toolTip);
+    ImportCalls({"Q5XY"}, QStringLiteral("before.adi"));
+    ChooseBand(0);
+    Import(WriteLog(QStringLiteral("notes.adi"), log.toStdString()));
+    auto* list = Child<LineListView>("InputList");
+    QCOMPARE(list->Placeholder(), placeholder);
+    QCOMPARE(list->toolTip(), toolTip);
+    QCOMPARE(list->accessibleDescription(), placeholder.isEmpty() ? toolTip : placeholder);
+    QVERIFY(FDialogs->Errors.isEmpty());
+  }
+
+  // A search that finds nothing says so in the empty results list; the tool
+  // tip counts the groups and lines found.
+  void searchNotesSayWhatWasFound_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("pairs found") << "Button4"
+                                 << ""
+                                 << "1 group, 3 lines from 4 calls";
+    QTest::newRow("no flushes") << "Button7"
+                                << "No flushes among 4 calls"
+                                << "0 groups, 0 lines from 4 calls";
+    QTest::newRow("three of a kind found") << "Button5"
+                                           << ""
+                                           << "1 line from 4 calls";
+    QTest::newRow("no straights") << "Button6"
+                                  << "No straights among 4 calls"
+                                  << "0 lines from 4 calls";
+  }
+  void searchNotesSayWhatWasFound() {
+    QFETCH(QString, button);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, toolTip);
+    ImportCalls({"Q5XY", "Q7XY", "Q1AAA", "Q3BB"});
+    QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    auto* list = Child<LineListView>("Results");
+    QCOMPARE(list->Placeholder(), placeholder);
+    QCOMPARE(list->toolTip(), toolTip);
   }
 
   // Each button sets its caption and lists its lines; a second run gives the
@@ -567,7 +751,9 @@ class TForm1Test : public QObject {
   }
 
   // Disabling the focused button must not hand the focus down the tab order
-  // to Memo1, which would scroll the window away from the lists.
+  // to Memo1, which would scroll the window away from the lists; and Tab,
+  // pressed while the command runs, moves only between the two lists and
+  // never scrolls the view.
   void runningCommandKeepsTheViewAndTheFocus_data() {
     QTest::addColumn<QString>("button");
     QTest::newRow("pairs") << QStringLiteral("Button4");
@@ -578,26 +764,45 @@ class TForm1Test : public QObject {
     QFETCH(QString, button);
     ImportCalls(PairFamilies(500));
     FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
     QScrollBar* bar = Child<QScrollArea>("FormScroller")->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
-    Button(qPrintable(button))->setFocus();
-    QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    QStringList focusedWhileRunning;
+    int scrolledTo = 0;
+    {
+      ProgressWatcher tabber([&](TProgress&) {
+        if (!focusedWhileRunning.isEmpty()) return;
+        FForm->activateWindow();
+        InputList()->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 3; ++press) {
+          QTest::keyClick(FForm->focusWidget(), Qt::Key_Tab);
+          focusedWhileRunning.append(FForm->focusWidget()->objectName());
+          scrolledTo = std::max(scrolledTo, bar->value());
+        }
+      });
+      Button(qPrintable(button))->setFocus();
+      QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    }
+    if (button != QLatin1String("Button7"))
+      QCOMPARE(focusedWhileRunning, (QStringList{"Results", "InputList", "Results"}));
+    QCOMPARE(scrolledTo, 0);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(FForm->focusWidget(), Button(qPrintable(button)));
   }
 
-  // Cancel during either phase of the import leaves the input list and the
+  // Cancel during any phase of the import leaves the input list and the
   // index empty, whatever the last import left.
   void cancelledImportLeavesListsEmpty_data() {
     QTest::addColumn<QString>("phase");
-    QTest::newRow("reading") << QStringLiteral("Analyzing ADIF data: families.adi");
+    QTest::newRow("reading") << QStringLiteral("Reading ADIF file: families.adi");
+    QTest::newRow("analyzing") << QStringLiteral("Analyzing ADIF data: families.adi");
     QTest::newRow("importing") << QStringLiteral("Importing ADIF file: families.adi");
   }
   void cancelledImportLeavesListsEmpty() {
     QFETCH(QString, phase);
     ImportCalls({"Q5XY", "Q7XY"});
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{2});
+    QCOMPARE(FForm->Index().Count(), std::size_t{2});
     const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
     {
       ProgressWatcher canceller([&](TProgress& progress) {
@@ -608,7 +813,9 @@ class TForm1Test : public QObject {
       Import(log);
     }
     QCOMPARE(InputList()->model()->rowCount(), 0);
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
+    QCOMPARE(Child<LineListView>("InputList")->Placeholder(),
+             QStringLiteral("Import of families.adi cancelled"));
     QVERIFY(FDialogs->Errors.isEmpty());
   }
 
@@ -632,8 +839,9 @@ class TForm1Test : public QObject {
     Import(FDir.filePath(name));
     QCOMPARE(FDialogs->Errors, QStringList{message});
     QCOMPARE(FDialogs->ImportEnabledAtError, QList<bool>{true});  // the command has ended
+    QCOMPARE(Child<LineListView>("InputList")->Placeholder(), message);
     QCOMPARE(InputList()->model()->rowCount(), 0);
-    QCOMPARE(FForm->CallIndex().Count(), std::size_t{0});
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
     for (const char* command : kCommandNames)
       QVERIFY(FForm->findChild<QWidget*>(QString::fromLatin1(command))->isEnabled());
   }
@@ -672,6 +880,38 @@ class TForm1Test : public QObject {
     if (button == QLatin1String("Button4")) QVERIFY(Lines(Results()).size() < 1500 * 3);
   }
 
+  // A pipe whose writer sends nothing: the progress dialog is on screen while
+  // the import waits for it, and closing the window ends the wait and then
+  // closes the window.
+  void closingWhileASilentPipeIsReadEndsCleanly() {
+#ifdef _WIN32
+    QSKIP("Windows has no named pipes of this kind");
+#else
+    const QString path = FDir.filePath(QStringLiteral("silent.fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QStringList captions;
+    {
+      ProgressWatcher closer([&](TProgress& progress) {
+        if (!captions.contains(ProgressCaption(progress)))
+          captions.append(ProgressCaption(progress));
+        FForm->close();
+      });
+      ChooseBand(0);
+      Import(path);
+    }
+    ::close(writer);
+    QCOMPARE(captions, QStringList{"Reading ADIF file: silent.fifo"});
+    QVERIFY(!FForm->CommandRunning());
+    QTRY_VERIFY(!FForm->isVisible());
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QVERIFY(FDialogs->Errors.isEmpty());
+#endif
+  }
+
   // Ctrl+C and "Copy" copy the selected lines in list order, "Copy All" every
   // line; both lists offer them in their context menu.
   void listsCopyLines_data() {
@@ -692,7 +932,7 @@ class TForm1Test : public QObject {
     QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList menu;
     for (QAction* action : view->actions()) menu.append(action->text());
-    QCOMPARE(menu, (QStringList{"Copy", "Copy All"}));
+    QCOMPARE(menu, (QStringList{"Copy", "Copy All", "Save As\u2026"}));
 
     const QStringList lines = Lines(view);
     QItemSelectionModel* selection = view->selectionModel();
@@ -701,11 +941,140 @@ class TForm1Test : public QObject {
     view->setFocus();
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[2]);
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines[0] + "\n" + lines[2] + "\n");
 
     QGuiApplication::clipboard()->clear();
     view->actions().at(1)->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')) + "\n");
+  }
+
+  // "Save As…" writes the list's lines to the chosen file, byte for byte and
+  // each ended by "\n", as the command-line tool writes them; the name it
+  // suggests says what the list holds.
+  void saveAsWritesTheListsLines_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("InputList") << "InputList" << QByteArray("Q5XY\nQ7\xc4QX\nQ9XY\n")
+                               << "calls-40M.txt";
+    QTest::newRow("Results") << "Results" << QByteArray("Q9XY\nQ5XY\n------\n")
+                             << "calls-40M-Pairs.txt";
+  }
+  void saveAsWritesTheListsLines() {
+    QFETCH(QString, list);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, suggested);
+    ImportCalls({"Q5XY", "Q7\xc4QX", "Q9XY"});
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    const QString target = FDir.filePath(QStringLiteral("saved.txt"));
+    FDialogs->SaveAnswers.push_back(target);
+    Child<QListView>(qPrintable(list))
+        ->findChild<QAction*>(QStringLiteral("SaveAsAction"))
+        ->trigger();
+    QCOMPARE(FDialogs->Suggestions, QStringList{FDir.filePath(suggested)});
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), written);
+    QVERIFY(FDialogs->Errors.isEmpty());
+  }
+
+  // A file that cannot be written is named in an error box with the reason;
+  // a cancelled dialog writes nothing.
+  void saveAsShowsWhyItCannotWrite() {
+    ImportCalls({"Q5XY"});
+    QAction* saveAs = InputList()->findChild<QAction*>(QStringLiteral("SaveAsAction"));
+    QCOMPARE(saveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    saveAs->trigger();  // cancelled
+    QVERIFY(FDialogs->Errors.isEmpty());
+    FDialogs->SaveAnswers.push_back(FDir.filePath(QStringLiteral("no-such-folder/calls.txt")));
+    saveAs->trigger();
+    QCOMPARE(FDialogs->Errors.size(), 1);
+    QVERIFY2(FDialogs->Errors[0].startsWith(QStringLiteral("Cannot write \"calls.txt\": ")),
+             qPrintable(FDialogs->Errors[0]));
+  }
+
+  // A log dropped on the window is imported as "Import ADIF" imports it with
+  // that file chosen; other drops are refused.
+  void droppedLogIsImported_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("bandChosen");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("log.adi on the input list")
+        << QStringList{"log.adi"} << "InputList" << true << true << "";
+    QTest::newRow("LOG.ADIF on Memo1") << QStringList{"LOG.ADIF"} << "Memo1" << true << true << "";
+    QTest::newRow("log.Adi on a button")
+        << QStringList{"log.Adi"} << "Button6" << true << true << "";
+    QTest::newRow("no band chosen")
+        << QStringList{"log.adi"} << "Results" << false << true << "No band selected";
+    QTest::newRow("log.txt") << QStringList{"log.txt"} << "InputList" << true << false << "";
+    QTest::newRow("two logs") << QStringList{"log.adi", "other.adi"} << "InputList" << true << false
+                              << "";
+  }
+  void droppedLogIsImported() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, target);
+    QFETCH(bool, bandChosen);
+    QFETCH(bool, accepted);
+    QFETCH(QString, error);
+    QList<QUrl> urls;
+    for (const QString& name : names)
+      urls.append(QUrl::fromLocalFile(WriteLog(name, LogOf({"Q5XY", "Q7XY"}))));
+    if (bandChosen) ChooseBand(0);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+
+    QWidget* widget = Child<QWidget>(qPrintable(target));
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(widget)) widget = view->viewport();
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted) {
+      QDropEvent drop(QPointF(at), enter.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &drop);
+      QVERIFY(drop.isAccepted());
+    }
+    QTest::qWait(20);
+    QCOMPARE(FDialogs->Errors, error.isEmpty() ? QStringList{} : QStringList{error});
+    QVERIFY(FDialogs->Titles.isEmpty());  // no file dialog
+    const bool imported = accepted && error.isEmpty();
+    QCOMPARE(Lines(InputList()), imported ? (QStringList{"Q5XY", "Q7XY"}) : QStringList{});
+  }
+
+  // A log named at start with a band is imported as soon as the window runs;
+  // without a band it waits, named in the input list, until a band is chosen.
+  void logNamedAtStartIsImported_data() {
+    QTest::addColumn<int>("band");
+    QTest::newRow("with 75M") << 1;
+    QTest::newRow("without a band") << -1;
+  }
+  void logNamedAtStartIsImported() {
+    QFETCH(int, band);
+    const QString log = WriteLog(QStringLiteral("start.adi"),
+                                 testing::Qso("Q5XY", "80M") + testing::Qso("Q7XY", "80M"));
+    if (band >= 0) FForm->ChooseBand(band);
+    FForm->show();
+    FForm->OpenAtStart(log);
+    auto* list = Child<LineListView>("InputList");
+    if (band < 0) {
+      QTest::qWait(20);
+      QCOMPARE(list->Placeholder(), QStringLiteral("Choose a band to import start.adi"));
+      QCOMPARE(InputList()->model()->rowCount(), 0);
+      ChooseBand(1);
+    }
+    QTRY_COMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
+    QCOMPARE(list->Placeholder(), QString());
+    QVERIFY(FDialogs->Errors.isEmpty());
+    QVERIFY(FDialogs->Titles.isEmpty());
+    // Chosen once: another band does not import the log again.
+    ChooseBand(0);
+    QTest::qWait(20);
+    QCOMPARE(InputList()->model()->rowCount(), 2);
   }
 
   // On the public logs the window lists exactly what the command-line tool

@@ -1,5 +1,6 @@
 // The progress dialog: what Start shows, when the bar moves and events run,
-// and how Cancel, Esc and the window's close command are taken in.
+// and how Cancel, Esc, Return and the window's close command are taken in.
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QProgressBar>
@@ -8,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include "DesktopFont.h"
 #include "Progress_U.h"
 
 using vorantis::TProgress;
@@ -77,6 +79,10 @@ class TProgressTest : public QObject {
     QCOMPARE(Bar(dialog)->value(), 0);
     QCOMPARE(CancelBtn(dialog)->isVisible(), cancellable);
     QVERIFY(!dialog.isModal());
+    // What a screen reader announces.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Bar(dialog))->text(QAccessible::Name), shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(CancelBtn(dialog))->text(QAccessible::Name),
+             QStringLiteral("Cancel"));
   }
 
   // A long file name loses its middle: the kind of work and the extension
@@ -111,7 +117,14 @@ class TProgressTest : public QObject {
     QCOMPARE(Label1(dialog)->pos(), QPoint(8, 8));
   }
 
+  void cancelCaptionAndGlyphFit_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("9 pt desktop font") << 9;
+    QTest::newRow("11 pt desktop font") << 11;
+  }
   void cancelCaptionAndGlyphFit() {
+    QFETCH(int, desktopPoints);
+    const DesktopFontSize desktop(desktopPoints);
     TProgress dialog;
     dialog.Start("Finding pairs", 10, true);
     QPushButton* button = CancelBtn(dialog);
@@ -123,6 +136,7 @@ class TProgressTest : public QObject {
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() <=
             room.width());
+    QVERIFY(Label1(dialog)->fontMetrics().height() <= Label1(dialog)->height());
   }
 
   void fontIsArialWhereInstalled() {
@@ -131,7 +145,10 @@ class TProgressTest : public QObject {
       QCOMPARE(dialog.font().family(), QStringLiteral("Arial"));
       QCOMPARE(dialog.font().pixelSize(), 13);
     } else {
-      QCOMPARE(dialog.font(), QApplication::font(&dialog));
+      // The desktop's family, at the design's size or a little smaller.
+      QCOMPARE(dialog.font().family(), QApplication::font().family());
+      QVERIFY(dialog.font().pixelSize() <= 13);
+      QVERIFY(dialog.font().pixelSize() >= 10);
     }
   }
 
@@ -178,7 +195,7 @@ class TProgressTest : public QObject {
     PendingEvent event;
     dialog.StepIt();
     QVERIFY(!event.Delivered());
-    dialog.ProcessMessages();
+    dialog.RunPendingEvents();
     QVERIFY(event.Delivered());
   }
 
@@ -188,6 +205,7 @@ class TProgressTest : public QObject {
     QTest::addColumn<QString>("how");
     QTest::newRow("click") << QStringLiteral("click");
     QTest::newRow("Esc") << QStringLiteral("esc");
+    QTest::newRow("Return on Cancel") << QStringLiteral("return");
     QTest::newRow("close command") << QStringLiteral("close");
   }
   void cancelIsRecordedAndDialogStays() {
@@ -199,6 +217,8 @@ class TProgressTest : public QObject {
       QTest::mouseClick(CancelBtn(dialog), Qt::LeftButton);
     else if (how == QLatin1String("esc"))
       QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (how == QLatin1String("return"))
+      QTest::keyClick(CancelBtn(dialog), Qt::Key_Return);
     else
       dialog.close();
     QVERIFY(dialog.Cancelled());

@@ -1,36 +1,48 @@
-// Runs vorantis-cli as a user would and compares what it prints, byte for byte.
+// Runs vorantis-cli as a user or a script would and compares what it prints,
+// byte for byte, and how it ends.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "TestLog.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+#include "support/TestLog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using vorantis::testing::Input;
+using vorantis::testing::Outcome;
+using vorantis::testing::Output;
 using vorantis::testing::Qso;
+using vorantis::testing::Streams;
 
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
+const std::string kLog = Qso("Q5XY") + Qso("q7xy/P") + Qso("Q9XY", "40m", "LSB") + Qso("Q7CAB") +
+                         Qso("Q7CAD") + Qso("Q1AB", "80M") + Qso("Q2CD", "40M", "CW") +
+                         Qso("Q3\xe9"
+                             "F");
+const std::string kCalls =
+    "Q5XY\nq7xy\nQ9XY\nQ7CAB\nQ7CAD\nQ3\xe9"
+    "F\n";
+const std::string kStats =
+    "records 8, invalid call 0, invalid band 0, invalid mode 0, other band or mode 2, kept 6, "
+    "distinct calls 6\n";
+const std::string kSearchNames =
+    "pairs, three-of-a-kind, straights, flushes, straight-flushes, royal-flushes";
+const std::string kUsageHint = "Run 'vorantis-cli --help' for usage.\n";
 
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("vorantis-cli-test-") +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    folder_ = std::make_unique<vorantis::testing::TempDir>("cli");
+    dir_ = folder_->Folder();
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { folder_.reset(); }
 
   std::string WriteLog(const std::string& name, const std::string& bytes) {
     const fs::path path = dir_ / name;
@@ -38,50 +50,25 @@ class CliTest : public ::testing::Test {
     return path.string();
   }
 
-  static std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+  Outcome Run(const std::vector<std::string>& args, const Streams& streams = {}) {
+    return vorantis::testing::RunProgram(VORANTIS_CLI, args, streams, dir_);
   }
 
-  // Arguments are passed through the shell, each one quoted.
-  Outcome Run(const std::vector<std::string>& args) {
-    std::string command = Quote(VORANTIS_CLI);
-    for (const std::string& arg : args) command.append(" ").append(Quote(arg));
-    command.append(" >").append(Quote((dir_ / "out").string()));
-    command.append(" 2>").append(Quote((dir_ / "err").string())).append(" </dev/null");
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), Slurp(dir_ / "out"), Slurp(dir_ / "err")};
-  }
-
-  static std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-  }
-
+  std::unique_ptr<vorantis::testing::TempDir> folder_;
   fs::path dir_;
 };
 
-const std::string kLog = Qso("Q5XY") + Qso("q7xy/P") + Qso("Q9XY", "40m", "LSB") + Qso("Q7CAB") +
-                         Qso("Q7CAD") + Qso("Q1AB", "80M") + Qso("Q2CD", "40M", "CW") +
-                         Qso("Q3\xe9"
-                             "F");
-
 TEST_F(CliTest, ListsTheDistinctBaseCallsAsImported) {
   const Outcome outcome = Run({"--band", "40M", WriteLog("log.adi", kLog)});
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.out,
-            "Q5XY\nq7xy\nQ9XY\nQ7CAB\nQ7CAD\nQ3\xe9"
-            "F\n");
-  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.Status, 0);
+  EXPECT_EQ(outcome.Out, kCalls);
+  EXPECT_EQ(outcome.Err, "");
 }
 
 TEST_F(CliTest, TakesTheBandInAnyCase) {
   const Outcome outcome = Run({"--band", "75m", WriteLog("log.adi", kLog)});
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.out, "Q1AB\n");
+  EXPECT_EQ(outcome.Status, 0);
+  EXPECT_EQ(outcome.Out, "Q1AB\n");
 }
 
 TEST_F(CliTest, PrintsTheLinesOfASearch) {
@@ -99,27 +86,32 @@ TEST_F(CliTest, PrintsTheLinesOfASearch) {
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run({"--band", "40M", "--search", c.search, log});
-    EXPECT_EQ(outcome.exitCode, 0) << c.search;
-    EXPECT_EQ(outcome.out, c.out) << c.search;
-    EXPECT_EQ(outcome.err, c.err) << c.search;
+    EXPECT_EQ(outcome.Status, 0) << c.search;
+    EXPECT_EQ(outcome.Out, c.out) << c.search;
+    EXPECT_EQ(outcome.Err, c.err) << c.search;
   }
 }
 
 TEST_F(CliTest, StatsGoToStandardErrorAfterTheRun) {
   const Outcome outcome = Run({"--band", "40M", "--stats", WriteLog("log.adi", kLog)});
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.err,
-            "records 8, invalid call 0, invalid band 0, invalid mode 0, other band or mode 2, "
-            "kept 6, distinct calls 6\n");
+  EXPECT_EQ(outcome.Status, 0);
+  EXPECT_EQ(outcome.Err, kStats);
 }
 
 TEST_F(CliTest, ProgressBarDoesNotTouchTheOutput) {
-  const Outcome outcome =
-      Run({"--band", "40M", "--progress", "--search", "pairs", WriteLog("log.adi", kLog)});
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.out, "Q7XY\nQ5XY\nQ9XY\n------\n");
-  EXPECT_NE(outcome.err.find("Importing ADIF file: log.adi"), std::string::npos);
-  EXPECT_NE(outcome.err.find("Finding pairs"), std::string::npos);
+  const std::string log = WriteLog("log.adi", kLog);
+  const Outcome fromFile = Run({"--band", "40M", "--progress", "--search", "pairs", log});
+  EXPECT_EQ(fromFile.Status, 0);
+  EXPECT_EQ(fromFile.Out, "Q7XY\nQ5XY\nQ9XY\n------\n");
+  EXPECT_NE(fromFile.Err.find("Importing ADIF file: log.adi"), std::string::npos);
+  EXPECT_NE(fromFile.Err.find("Finding pairs"), std::string::npos);
+
+  Streams piped;
+  piped.In = Input::Pipe;
+  piped.InputText = kLog;
+  const Outcome fromPipe = Run({"--band", "40M", "--progress", "--search", "pairs", "-"}, piped);
+  EXPECT_EQ(fromPipe.Out, fromFile.Out);
+  EXPECT_NE(fromPipe.Err.find("Importing ADIF file: standard input"), std::string::npos);
 }
 
 TEST_F(CliTest, EmptyLogPrintsNothing) {
@@ -127,51 +119,190 @@ TEST_F(CliTest, EmptyLogPrintsNothing) {
     std::vector<std::string> args{"--band", "160M", WriteLog("empty.adi", "")};
     if (!search.empty()) args.insert(args.begin(), {"--search", search});
     const Outcome outcome = Run(args);
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Out, "");
+    EXPECT_EQ(outcome.Err, "");
   }
 }
 
 TEST_F(CliTest, UnreadableFileIsAnError) {
   const std::string missing = (dir_ / "missing.adi").string();
   Outcome outcome = Run({"--band", "40M", missing});
-  EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err,
+  EXPECT_EQ(outcome.Status, 1);
+  EXPECT_EQ(outcome.Out, "");
+  EXPECT_EQ(outcome.Err,
             std::string("Cannot read \"") + missing + "\": No such file or directory\n");
 
   outcome = Run({"--band", "40M", dir_.string()});
-  EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.err, std::string("Cannot read \"") + dir_.string() + "\": Is a directory\n");
+  EXPECT_EQ(outcome.Status, 1);
+  EXPECT_EQ(outcome.Err, std::string("Cannot read \"") + dir_.string() + "\": Is a directory\n");
 }
 
-TEST_F(CliTest, WrongCommandLinesExitWithTwo) {
-  const std::string log = WriteLog("log.adi", kLog);
-  const std::vector<std::vector<std::string>> wrong{
-      {log},
-      {"--band", "20M", log},
-      {"--band", "40M", "--search", "full-house", log},
-      {"--band", "40M"},
-      {"--band", "40M", "--frobnicate", log},
-  };
-  for (const auto& args : wrong) {
-    const Outcome outcome = Run(args);
-    EXPECT_EQ(outcome.exitCode, 2) << args.size();
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_NE(outcome.err, "");
-  }
-  EXPECT_NE(Run({"--band", "20M", log}).err.find("unknown band \"20M\""), std::string::npos);
-  EXPECT_NE(Run({"--band", "40M", "--search", "x", log}).err.find("royal-flushes"),
-            std::string::npos);
-}
-
-TEST_F(CliTest, HelpExplainsTheOptions) {
+TEST_F(CliTest, HelpExplainsTheOptionsAndExitStatuses) {
   const Outcome outcome = Run({"--help"});
-  EXPECT_EQ(outcome.exitCode, 0);
-  for (const char* word :
-       {"--band", "--search", "--progress", "--stats", "three-of-a-kind", "Example"})
-    EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
+  EXPECT_EQ(outcome.Status, 0);
+  for (const char* word : {"--band", "--search", "--progress", "--stats", "--version",
+                           "three-of-a-kind", "Example", "standard input", "3  standard output"})
+    EXPECT_NE(outcome.Out.find(word), std::string::npos) << word;
 }
+
+// One run as a script might make it: the words after the program's name
+// ("LOG" stands for a log in the run's folder, which is also the working
+// folder), the standard streams, and how the run must end.
+struct Case {
+  const char* Name;
+  std::vector<std::string> Args;
+  Streams With;
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+Streams Plain() {
+  return {};
+}
+Streams OutTo(Output out) {
+  Streams streams;
+  streams.Out = out;
+  return streams;
+}
+Streams ErrTo(Output err) {
+  Streams streams;
+  streams.Err = err;
+  return streams;
+}
+Streams OutAndErrTo(Output out, Output err) {
+  Streams streams;
+  streams.Out = out;
+  streams.Err = err;
+  return streams;
+}
+Streams Stdin(Input in, const std::string& text = "") {
+  Streams streams;
+  streams.In = in;
+  streams.InputText = text;
+  return streams;
+}
+Streams PipeClosedByReader(bool ignoreSigpipe) {
+  Streams streams = OutTo(Output::ClosedPipe);
+  streams.IgnoreSigpipe = ignoreSigpipe;
+  return streams;
+}
+
+std::string Wrong(const std::string& message) {
+  return "vorantis-cli: " + message + "\n" + kUsageHint;
+}
+
+const std::string kNoSpace =
+    "vorantis-cli: cannot write standard output: No space left on device\n";
+const std::string kBadDescriptor =
+    "vorantis-cli: cannot write standard output: Bad file descriptor\n";
+const std::string kDashHint =
+    "To read a file whose name begins with \"-\", write \"-- -log.adi\" or \"./-log.adi\".\n";
+const std::string kVersion = "vorantis-cli " VORANTIS_VERSION "\n";
+
+// clang-format off
+std::vector<Case> Cases() {
+  const Output kFull = Output::Full;
+  const Output kClosed = Output::Closed;
+  return {
+    // A failed write is never a success; a reader that stops early is no failure.
+    {"ListToFullDisk", {"--band", "40M", "LOG"}, OutTo(kFull), 3, "", kNoSpace},
+    {"ListToClosedOutput", {"--band", "40M", "LOG"}, OutTo(kClosed), 3, "", kBadDescriptor},
+    {"SearchToFullDisk", {"--band", "40M", "--search", "pairs", "LOG"}, OutTo(kFull), 3, "",
+     kNoSpace},
+    {"HelpToFullDisk", {"--help"}, OutTo(kFull), 3, "", kNoSpace},
+    {"VersionToClosedOutput", {"--version"}, OutTo(kClosed), 3, "", kBadDescriptor},
+    {"NothingToWriteToClosedOutput", {"--band", "160M", "LOG"}, OutTo(kClosed), 0, "", ""},
+    {"StatsToFullStandardError", {"--band", "40M", "--stats", "LOG"}, ErrTo(kFull), 3, kCalls, ""},
+    {"StatsToClosedStandardError", {"--band", "40M", "--stats", "LOG"}, ErrTo(kClosed), 3, kCalls,
+     ""},
+    {"TraceToFullStandardError", {"--band", "40M", "--search", "royal-flushes", "LOG"},
+     ErrTo(kFull), 3, "Q7CAB\nQ7CAD\n------\n", ""},
+    {"ProgressToFullStandardError", {"--band", "40M", "--progress", "LOG"}, ErrTo(kFull), 3, kCalls,
+     ""},
+    {"BothStreamsFull", {"--band", "40M", "--stats", "LOG"}, OutAndErrTo(kFull, kFull), 3, "", ""},
+    {"ReaderGoneEndsBySigpipe", {"--band", "40M", "LOG"}, PipeClosedByReader(false), -SIGPIPE, "",
+     ""},
+    {"ReaderGoneWithSigpipeIgnored", {"--band", "40M", "--stats", "LOG"}, PipeClosedByReader(true),
+     0, "", kStats},
+    {"WrongCommandLineWithFullStandardError", {"--bnd", "40M", "LOG"}, ErrTo(kFull), 2, "", ""},
+    {"UnreadableFileWithFullStandardError", {"--band", "40M", "missing.adi"}, ErrTo(kFull), 1, "",
+     ""},
+
+    // Wrong command lines name what is wrong.
+    {"UnknownLongOption", {"--bnd", "40M", "LOG"}, Plain(), 2, "",
+     Wrong("unknown option \"--bnd\"")},
+    {"UnknownShortOption", {"-b", "40M", "LOG"}, Plain(), 2, "", Wrong("unknown option \"-b\"")},
+    {"OptionInWrongCase", {"--BAND", "40M", "LOG"}, Plain(), 2, "",
+     Wrong("unknown option \"--BAND\"")},
+    {"UnknownOptionAfterTheBand", {"--band", "40M", "--frobnicate", "LOG"}, Plain(), 2, "",
+     Wrong("unknown option \"--frobnicate\"")},
+    {"FileNameBeginningWithDash", {"--band", "40M", "-log.adi"}, Plain(), 2, "",
+     "vorantis-cli: unknown option \"-log.adi\"\n" + kDashHint + kUsageHint},
+    {"SecondFile", {"--band", "40M", "LOG", "LOG"}, Plain(), 2, "",
+     Wrong("unexpected argument \"log.adi\": give one FILE")},
+    {"DashWordAfterDoubleDashIsNoOption", {"--band", "40M", "--", "LOG", "-x"}, Plain(), 2, "",
+     Wrong("unexpected argument \"-x\": give one FILE")},
+    {"NoBand", {"LOG"}, Plain(), 2, "", Wrong("--band is required")},
+    {"NoFile", {"--band", "40M"}, Plain(), 2, "", Wrong("FILE is required")},
+    {"UnknownBand", {"--band", "20M", "LOG"}, Plain(), 2, "",
+     Wrong("unknown band \"20M\": choose 40M, 75M or 160M")},
+    {"EmptyBandAfterEquals", {"--band=", "LOG"}, Plain(), 2, "",
+     Wrong("unknown band \"\": choose 40M, 75M or 160M")},
+    {"EmptySearch", {"--band", "40M", "--search", "", "LOG"}, Plain(), 2, "",
+     Wrong("empty search name: choose " + kSearchNames)},
+    {"EmptySearchAfterEquals", {"--band", "40M", "--search=", "LOG"}, Plain(), 2, "",
+     Wrong("empty search name: choose " + kSearchNames)},
+    {"UnknownSearch", {"--band", "40M", "--search", "full-house", "LOG"}, Plain(), 2, "",
+     Wrong("unknown search \"full-house\": choose " + kSearchNames)},
+
+    // What scripts expect.
+    {"Version", {"--version"}, Plain(), 0, kVersion, ""},
+    {"VersionAmongOtherWords", {"--band", "40M", "--version", "LOG"}, Plain(), 0, kVersion, ""},
+    {"FileNameWithDashAfterDoubleDash", {"--band", "40M", "--", "-log.adi"}, Plain(), 0, kCalls,
+     ""},
+    {"FileNameWithDashAfterDotSlash", {"--band", "40M", "./-log.adi"}, Plain(), 0, kCalls, ""},
+    {"StandardInputFromFile", {"--band", "40M", "--stats", "-"}, Stdin(Input::File, "log.adi"), 0,
+     kCalls, kStats},
+    {"StandardInputFromPipe", {"--band", "40M", "--stats", "-"}, Stdin(Input::Pipe, kLog), 0,
+     kCalls, kStats},
+    {"StandardInputSearched", {"--band", "40M", "--search", "royal-flushes", "-"},
+     Stdin(Input::Pipe, kLog), 0, "Q7CAB\nQ7CAD\n------\n", "Q7CAB 7 CA\nQ7CAD 7 CA\n"},
+    {"StandardInputEmpty", {"--band", "40M", "-"}, Stdin(Input::Null), 0, "", ""},
+    {"StandardInputClosed", {"--band", "40M", "-"}, Stdin(Input::Closed), 1, "",
+     "Cannot read standard input: Bad file descriptor\n"},
+    {"StandardInputIsAFolder", {"--band", "40M", "-"}, Stdin(Input::Directory), 1, "",
+     "Cannot read standard input: Is a directory\n"},
+  };
+}
+// clang-format on
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+class CliCaseTest : public CliTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CliCaseTest, EndsWithTheRightStatusAndMessage) {
+  const Case& c = GetParam();
+  WriteLog("log.adi", kLog);
+  WriteLog("-log.adi", kLog);
+  std::vector<std::string> args = c.Args;
+  for (std::string& arg : args)
+    if (arg == "LOG") arg = "log.adi";
+  Streams streams = c.With;
+  if (streams.In == Input::File) streams.InputText = (dir_ / streams.InputText).string();
+  const Outcome outcome = Run(args, streams);
+  EXPECT_EQ(outcome.Status, c.Status);
+  EXPECT_EQ(outcome.Out, c.Out);
+  EXPECT_EQ(outcome.Err, c.Err);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptRuns, CliCaseTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 }  // namespace

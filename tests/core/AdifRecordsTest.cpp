@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AdifRecords.h"
-#include "RecordingProgress.h"
+#include "adif/AdifRecords.h"
+#include "support/CaseNames.h"
+#include "support/RecordingProgress.h"
 
 namespace vorantis {
 namespace {
@@ -31,7 +32,7 @@ TEST(HasEndOfRecord, FindsTheTagInAnyCase) {
 }
 
 struct AssemblyCase {
-  const char* what;
+  const char* Name;
   std::string bytes;
   std::vector<std::string> records;
 };
@@ -39,7 +40,7 @@ struct AssemblyCase {
 class AssembleRecordsTest : public ::testing::TestWithParam<AssemblyCase> {};
 
 TEST_P(AssembleRecordsTest, GivesTheRecordTexts) {
-  EXPECT_EQ(Assemble(GetParam().bytes), GetParam().records) << GetParam().what;
+  EXPECT_EQ(Assemble(GetParam().bytes), GetParam().records) << GetParam().Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         AssemblyCase{"brackets do not span lines", "<no\r\ntes:1>x<EOR>", {"<NOtes:1>x<EOR>\r"}},
         AssemblyCase{"NUL bytes pass through",
                      std::string("<C:2>\0\xff<EOR>", 12),
-                     {std::string("<C:2>\0\xff<EOR>\r", 13)}}));
+                     {std::string("<C:2>\0\xff<EOR>\r", 13)}}),
+    testing::ByCaseName());
 
 TEST(CountLines, CountsEveryKindOfLineEnd) {
   EXPECT_EQ(CountLines(""), 0u);

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "BandMode.h"
+#include "contacts/BandMode.h"
 
 namespace vorantis {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "BaseCall.h"
+#include "contacts/BaseCall.h"
 
 namespace vorantis {
 namespace {

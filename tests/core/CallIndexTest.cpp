@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CallIndex.h"
+#include "hands/CallIndex.h"
 
 namespace vorantis {
 namespace {
@@ -38,7 +38,7 @@ TEST(BuildCallIndex, TakesCallsApart) {
        "AB"},
   };
   for (const Pieces& c : cases) {
-    TCallIndex index;
+    CallIndex index;
     BuildCallIndex({c.call}, index);
     ASSERT_EQ(index.Count(), 1u) << c.call;
     EXPECT_EQ(index.PrefixLetterList[0], c.letters) << c.call;
@@ -48,7 +48,7 @@ TEST(BuildCallIndex, TakesCallsApart) {
 }
 
 TEST(BuildCallIndex, SkipsShortCallsAndAppends) {
-  TCallIndex index;
+  CallIndex index;
   BuildCallIndex({"Q7", "Q1", "Q7AB", "", "QA1B"}, index);
   BuildCallIndex({}, index);
   BuildCallIndex({"Q5CD"}, index);

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FrequencyBand.h"
+#include "contacts/FrequencyBand.h"
 
 namespace vorantis {
 namespace {

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
-#include "FileReader.h"
 #include "Import.h"
-#include "RecordingProgress.h"
-#include "TestLog.h"
+#include "adif/FileReader.h"
+#include "support/RecordingProgress.h"
+#include "support/TempDir.h"
+#include "support/TestLog.h"
 
 namespace vorantis {
 namespace {
@@ -17,11 +14,9 @@ using testing::Field;
 using testing::Header;
 using testing::Qso;
 using testing::RecordingProgress;
+using testing::TempDir;
 
-constexpr std::uint8_t k40M = 6;
-constexpr std::uint8_t k80M = 4;
-
-std::vector<std::string> Calls(const std::string& log, std::uint8_t band = k40M) {
+std::vector<std::string> Calls(const std::string& log, std::uint8_t band = kBand40M) {
   NullProgress progress;
   return ImportAdifBytes(log, band, "log.adi", progress).InputList;
 }
@@ -45,8 +40,8 @@ TEST(ImportAdif, KeepsDistinctBaseCallsOnTheBandInSsb) {
 
 TEST(ImportAdif, SeventyFiveMetresKeepsContactsLoggedAsEighty) {
   const std::string log = Qso("Q1AB", "40M") + Qso("Q2CD", "80m") + Qso("Q3EF", "75M");
-  EXPECT_EQ(Calls(log, k40M), (std::vector<std::string>{"Q1AB"}));
-  EXPECT_EQ(Calls(log, k80M), (std::vector<std::string>{"Q2CD"}));
+  EXPECT_EQ(Calls(log, kBand40M), (std::vector<std::string>{"Q1AB"}));
+  EXPECT_EQ(Calls(log, kBand80M), (std::vector<std::string>{"Q2CD"}));
 }
 
 TEST(ImportAdif, ReadsFilesWithAnyLineEnding) {
@@ -63,7 +58,7 @@ TEST(ImportAdif, AnUnreadableLengthSkipsOnlyThatContact) {
   const std::string log =
       Qso("Q1AB") + "<CALL:99999999999>Q2CD<BAND:3>40M<MODE:3>SSB<EOR>\r\n" + Qso("Q3EF");
   NullProgress progress;
-  const ImportResult result = ImportAdifBytes(log, k40M, "log.adi", progress);
+  const ImportResult result = ImportAdifBytes(log, kBand40M, "log.adi", progress);
   EXPECT_EQ(result.InputList, (std::vector<std::string>{"Q1AB", "Q3EF"}));
   EXPECT_EQ(result.Index.Count(), 2u);
   EXPECT_EQ(result.Stats.InvalidCall, 1u);
@@ -73,7 +68,7 @@ TEST(ImportAdif, BuildsTheIndexFromLongEnoughCalls) {
   // "Q7" passes validation only through its slash: the base call is short.
   const std::string log = Qso("Q7/QA") + Qso("q5xy") + Qso("Q7XY");
   NullProgress progress;
-  const ImportResult result = ImportAdifBytes(log, k40M, "log.adi", progress);
+  const ImportResult result = ImportAdifBytes(log, kBand40M, "log.adi", progress);
   EXPECT_EQ(result.InputList, (std::vector<std::string>{"Q7", "q5xy", "Q7XY"}));
   EXPECT_EQ(result.Index.PrefixList, (std::vector<std::string>{"Q5", "Q7"}));
 }
@@ -82,7 +77,7 @@ TEST(ImportAdif, CountsWhatItKeptAndRejected) {
   const std::string log = Qso("Q1AB") + Qso("Q1AB") + Qso("Q7") + Qso("Q2CD", "75M") +
                           Qso("Q3EF", "40M", "FT8") + Qso("Q4GH", "20M") + "<CALL:3>Q5X<EOR>";
   NullProgress progress;
-  const ImportResult result = ImportAdifBytes(log, k40M, "log.adi", progress);
+  const ImportResult result = ImportAdifBytes(log, kBand40M, "log.adi", progress);
   EXPECT_EQ(FormatImportStats(result.Stats),
             "records 7, invalid call 1, invalid band 2, invalid mode 1, other band or mode 1, "
             "kept 2, distinct calls 1");
@@ -91,7 +86,7 @@ TEST(ImportAdif, CountsWhatItKeptAndRejected) {
 TEST(ImportAdif, ReportsTwoPhasesOfProgress) {
   const std::string log = Header() + Qso("Q1AB") + Qso("Q2CD") + "tail";
   RecordingProgress progress;
-  ImportAdifBytes(log, k40M, "my log.adi", progress);
+  ImportAdifBytes(log, kBand40M, "my log.adi", progress);
   ASSERT_EQ(progress.Phases.size(), 2u);
   EXPECT_EQ(progress.Phases[0].Caption, "Analyzing ADIF data: my log.adi");
   EXPECT_EQ(progress.Phases[0].Total, 5u);
@@ -106,7 +101,7 @@ TEST(ImportAdif, AnEmptyFileShowsNoProgress) {
   RecordingProgress progress;
   std::string log = Qso("Q1AB");
   log.insert(log.begin(), '\x1a');  // Ctrl-Z: the end of the text
-  const ImportResult result = ImportAdifBytes(log, k40M, "log.adi", progress);
+  const ImportResult result = ImportAdifBytes(log, kBand40M, "log.adi", progress);
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_TRUE(result.InputList.empty());
   EXPECT_TRUE(progress.Phases.empty());
@@ -116,7 +111,7 @@ TEST(ImportAdif, CancelInEitherPhaseLeavesEverythingEmpty) {
   const std::string log = Qso("Q1AB") + Qso("Q2CD") + Qso("Q3EF");
   for (std::size_t question : {1u, 3u, 4u, 6u}) {  // lines 1 and 3, records 1 and 3
     RecordingProgress progress(question);
-    const ImportResult result = ImportAdifBytes(log, k40M, "log.adi", progress);
+    const ImportResult result = ImportAdifBytes(log, kBand40M, "log.adi", progress);
     EXPECT_EQ(result.Status, ImportStatus::Cancelled) << question;
     EXPECT_TRUE(result.InputList.empty()) << question;
     EXPECT_EQ(result.Index.Count(), 0u) << question;
@@ -124,78 +119,42 @@ TEST(ImportAdif, CancelInEitherPhaseLeavesEverythingEmpty) {
 }
 
 TEST(ImportAdifFile, ReportsAFileThatCannotBeRead) {
+  const TempDir dir("import");
   NullProgress progress;
-  const auto missing = std::filesystem::temp_directory_path() / "vorantis-no-such-log.adi";
-  ImportResult result = ImportAdifFile(missing.string(), k40M, progress);
+  ImportResult result = ImportAdifFile(dir.Path("no-such-log.adi"), kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(CannotReadMessage("log.adi", result.ErrorReason),
             "Cannot read \"log.adi\": No such file or directory");
 
-  result = ImportAdifFile(std::filesystem::temp_directory_path().string(), k40M, progress);
+  result = ImportAdifFile(dir.Folder(), kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Is a directory");
 }
 
 TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Windows has no named pipes in the file system";
+  GTEST_SKIP() << "Windows has no named pipes of this kind";
 #else
-  const auto path = std::filesystem::temp_directory_path() / "vorantis-import-test.fifo";
-  std::filesystem::remove(path);
+  const TempDir dir("import");
+  const std::string path = dir.Path("log.fifo");
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(path.string(), k40M, progress);
-  std::filesystem::remove(path);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_TRUE(result.InputList.empty());
 #endif
 }
 
 TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {
-  const auto path = std::filesystem::temp_directory_path() / "vorantis-import-test.adi";
-  std::ofstream(path, std::ios::binary) << Qso("Q1AB");
+  const TempDir dir("import");
+  const std::string path = dir.Write("vorantis-import-test.adi", Qso("Q1AB"));
   RecordingProgress progress;
-  const ImportResult result = ImportAdifFile(path.string(), k40M, progress);
-  std::filesystem::remove(path);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.InputList, (std::vector<std::string>{"Q1AB"}));
-  ASSERT_FALSE(progress.Phases.empty());
-  EXPECT_EQ(progress.Phases[0].Caption, "Analyzing ADIF data: vorantis-import-test.adi");
-}
-
-TEST(FileNameOf, KeepsTheLastPartOfThePath) {
-  struct Case {
-    const char* Name;
-    const char* Path;
-    const char* FileName;
-  };
-  const Case cases[] = {
-      {"bare name", "log.adi", "log.adi"},
-      {"absolute", "/home/q1ab/logs/log.adi", "log.adi"},
-      {"relative", "logs/2024/log.adi", "log.adi"},
-#ifdef _WIN32
-      {"backslashes", "C:\\Users\\q1ab\\log.adi", "log.adi"},
-      {"mixed separators", "C:\\Users/q1ab\\logs/log.adi", "log.adi"},
-      {"drive-relative", "D:log.adi", "log.adi"},
-#else
-      // Elsewhere a backslash and a colon may be part of a file name.
-      {"backslash in a name", "logs/a\\b:c.adi", "a\\b:c.adi"},
-#endif
-  };
-  for (const Case& c : cases) EXPECT_EQ(FileNameOf(c.Path), c.FileName) << c.Name;
-}
-
-TEST(ReadWholeFile, KeepsEveryByteValue) {
-  // Line ends and Ctrl-Z stay as they are in the file on every system.
-  std::string bytes = "<CALL:4>Q1AB\r\n\x1a\n\r";
-  for (int value = 0; value < 256; ++value) bytes += static_cast<char>(value);
-  const auto path = std::filesystem::temp_directory_path() / "vorantis-every-byte.adi";
-  std::ofstream(path, std::ios::binary) << bytes;
-  std::string read;
-  std::string reason;
-  const bool ok = ReadWholeFile(path.string(), read, reason);
-  std::filesystem::remove(path);
-  ASSERT_TRUE(ok) << reason;
-  EXPECT_EQ(read, bytes);
+  ASSERT_EQ(progress.Phases.size(), 3u);
+  EXPECT_EQ(progress.Phases[0].Caption, "Reading ADIF file: vorantis-import-test.adi");
+  EXPECT_EQ(progress.Phases[1].Caption, "Analyzing ADIF data: vorantis-import-test.adi");
+  EXPECT_EQ(progress.Phases[2].Caption, "Importing ADIF file: vorantis-import-test.adi");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace vorantis {
 namespace {
 
-class CountingDisplay : public TProgressCounter {
+class CountingDisplay : public ProgressCounter {
  public:
   std::vector<std::size_t> Redraws;
   std::vector<std::string> Captions;
@@ -24,19 +24,19 @@ std::vector<std::size_t> RedrawsAfter(std::size_t total, std::size_t steps) {
   return display.Redraws;
 }
 
-TEST(TProgressCounter, RedrawsEveryStepSizePlusOneSteps) {
+TEST(ProgressCounter, RedrawsEveryStepSizePlusOneSteps) {
   EXPECT_EQ(RedrawsAfter(0, 3), (std::vector<std::size_t>{1, 2, 3}));
   EXPECT_EQ(RedrawsAfter(99, 3), (std::vector<std::size_t>{1, 2, 3}));
   EXPECT_EQ(RedrawsAfter(150, 6), (std::vector<std::size_t>{2, 4, 6}));
   EXPECT_EQ(RedrawsAfter(250, 10), (std::vector<std::size_t>{3, 6, 9}));
 }
 
-TEST(TProgressCounter, StartResetsCountAndCancel) {
+TEST(ProgressCounter, StartResetsCountAndCancel) {
   CountingDisplay display;
   display.Start("Analyzing", 250, true);
   EXPECT_EQ(display.StepSize(), 2u);
   display.StepIt();
-  display.CancelBtnClick();
+  display.RequestCancel();
   EXPECT_TRUE(display.Cancelled());
   display.Start("Importing", 5, false);
   EXPECT_FALSE(display.Cancelled());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "QsoData.h"
+#include "contacts/QsoData.h"
 
 namespace vorantis {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CaselessList.h"
-#include "StrFunct.h"
+#include "text/DistinctCalls.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
@@ -21,13 +21,30 @@ TEST(StrFunct, LeftCharsTakesCountsOfAnySize) {
   EXPECT_EQ(LeftChars(long_part + "/P", 300), long_part);
 }
 
-TEST(CaselessList, FindsLinesWithoutRegardToCase) {
-  CaselessList list;
-  EXPECT_TRUE(list.AddUnique("Q7xyz"));
-  EXPECT_FALSE(list.AddUnique("q7XYZ"));
-  EXPECT_TRUE(list.AddUnique("Q7XY"));
-  EXPECT_TRUE(list.Contains("q7xy"));
-  EXPECT_EQ(list.Lines(), (std::vector<std::string>{"Q7xyz", "Q7XY"}));
+TEST(DistinctCalls, KeepsTheFirstOfCallsEqualWithoutRegardToCase) {
+  internal::DistinctCalls calls;
+  // Calls longer than the bytes a table slot holds differ only further on;
+  // a NUL byte and bytes over 127 are calls' bytes like any other.
+  using namespace std::string_view_literals;
+  for (std::string_view call :
+       {"Q7xyz"sv, "q7XYZ"sv, "Q7XY"sv, "QA7XYZABCD"sv, "qa7xyzabcd"sv, "QA7XYZABCE"sv, "Q7\0AB"sv,
+        "Q7\0ab"sv, "Q7\xe9"sv, "Q7\xc9"sv, "Q7XY\0"sv})
+    calls.AddUnique(call);
+  // Enough calls to make the table grow several times.
+  const auto numbered = [](char first, int i, char last) {
+    std::string call(1, first);
+    call.append(std::to_string(i)).push_back(last);
+    return call;
+  };
+  for (int i = 0; i < 5000; ++i) calls.AddUnique(numbered('Q', i, 'x'));
+  for (int i = 0; i < 5000; ++i) calls.AddUnique(numbered('q', i, 'X'));
+  const std::vector<std::string> lines = calls.TakeLines();
+  ASSERT_EQ(lines.size(), 8u + 5000u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
+            (std::vector<std::string>{"Q7xyz", "Q7XY", "QA7XYZABCD", "QA7XYZABCE",
+                                      std::string("Q7\0AB", 5), "Q7\xe9", "Q7\xc9",
+                                      std::string("Q7XY\0", 5)}));
+  EXPECT_EQ(lines.back(), "Q4999x");
 }
 
 }  // namespace

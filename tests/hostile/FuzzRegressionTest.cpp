@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "AdifFieldChecks.h"
-#include "FileReader.h"
-#include "PipelineChecks.h"
+#include "adif/FileReader.h"
+#include "properties/AdifFieldChecks.h"
+#include "properties/PipelineChecks.h"
 
 namespace vorantis {
 namespace {
@@ -55,7 +55,8 @@ struct Target {
 class FuzzRegressionTest : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzRegressionTest, FoundInputsStillPass) {
-  Replay(fs::path(VORANTIS_HOSTILE_CASES_DIR) / GetParam().Name, GetParam().Run);
+  const fs::path found = fs::path(VORANTIS_HOSTILE_CASES_DIR) / GetParam().Name;
+  if (Replay(found, GetParam().Run) == 0) GTEST_SKIP() << "no inputs in " << found.string();
 }
 
 TEST_P(FuzzRegressionTest, CorpusPasses) {
@@ -64,8 +65,8 @@ TEST_P(FuzzRegressionTest, CorpusPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
-                         ::testing::Values(Target{"fuzz_pipeline", fuzzing::CheckPipeline},
-                                           Target{"fuzz_adif_field", fuzzing::CheckAdifField}),
+                         ::testing::Values(Target{"fuzz_pipeline", properties::CheckPipeline},
+                                           Target{"fuzz_adif_field", properties::CheckAdifField}),
                          [](const ::testing::TestParamInfo<Target>& info) {
                            return std::string(info.param.Name);
                          });

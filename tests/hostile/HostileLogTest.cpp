@@ -5,25 +5,24 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "FileReader.h"
 #include "HandSearch.h"
 #include "Import.h"
-#include "PipelineChecks.h"
-#include "RecordingProgress.h"
-#include "TestLog.h"
+#include "properties/PipelineChecks.h"
+#include "support/Random.h"
+#include "support/RecordingProgress.h"
+#ifndef _WIN32
+#include "support/RunProgram.h"
+#endif
+#include "support/TempDir.h"
+#include "support/TestLog.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VORANTIS_UNDER_ASAN 1
@@ -40,41 +39,9 @@ namespace fs = std::filesystem;
 using testing::Field;
 using testing::Header;
 using testing::Qso;
+using testing::TempDir;
 
-constexpr std::uint8_t k40M = 6;
-
-// A folder of its own for each test, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("vorantis-hostile-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  std::string Path(std::string_view name) const { return (path_ / name).string(); }
-  std::string Write(std::string_view name, std::string_view bytes) const {
-    const std::string path = Path(name);
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << path;
-    return path;
-  }
-  std::string Folder() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
-
-ImportResult Import(std::string bytes, std::uint8_t band = k40M) {
+ImportResult Import(std::string bytes, std::uint8_t band = kBand40M) {
   NullProgress progress;
   return ImportAdifBytes(std::move(bytes), band, "hostile.adi", progress);
 }
@@ -88,7 +55,7 @@ void ExpectEmptyLists(const ImportResult& result) {
 
 // Every property the fuzz targets check, on all three bands and all searches.
 void ExpectPipelineHolds(std::string_view bytes) {
-  for (const std::string& failure : fuzzing::CheckPipeline(bytes)) ADD_FAILURE() << failure;
+  for (const std::string& failure : properties::CheckPipeline(bytes)) ADD_FAILURE() << failure;
 }
 
 // The fields of one contact in SSB, without "<EOR>".
@@ -363,10 +330,7 @@ TEST(HostileLogTest, EveryKindOfLineEndEndsALine) {
 // ----- Binary junk --------------------------------------------------------------
 
 std::string RandomBytes(std::size_t size, std::uint32_t variant) {
-  std::mt19937 random(variant);
-  std::string bytes(size, '\0');
-  for (char& b : bytes) b = static_cast<char>(random() & 0xFF);
-  return bytes;
+  return testing::Random(variant).Bytes(size);
 }
 
 TEST(HostileLogTest, RandomBytesImportNothing) {
@@ -427,7 +391,7 @@ TEST(HostileLogTest, AHugeLineWithoutEndOfRecordGivesNoContact) {
   std::string chunk;
   while (chunk.size() < (std::size_t{1} << 20)) chunk += "<CALL:5>Q7XYZ<BAND:3>40M<MODE:3>SSB ";
   chunk.resize(std::size_t{1} << 20);
-  TempDir dir;
+  TempDir dir("hostile");
   const std::string path = dir.Path("one-line.adi");
   {
     std::ofstream out(path, std::ios::binary);
@@ -439,13 +403,13 @@ TEST(HostileLogTest, AHugeLineWithoutEndOfRecordGivesNoContact) {
   chunk.shrink_to_fit();
 
   ::vorantis::testing::RecordingProgress progress;
-  const ImportResult result = ImportAdifFile(path, k40M, progress);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Done);
   EXPECT_EQ(result.Stats.Records, 0u);
   ExpectEmptyLists(result);
-  ASSERT_EQ(progress.Phases.size(), 2u);
-  EXPECT_EQ(progress.Phases[0].Total, 1u);  // one line
-  EXPECT_EQ(progress.Phases[1].Total, 0u);  // no record
+  ASSERT_EQ(progress.Phases.size(), 3u);    // reading, then the import's two
+  EXPECT_EQ(progress.Phases[1].Total, 1u);  // one line
+  EXPECT_EQ(progress.Phases[2].Total, 0u);  // no record
 }
 
 TEST(HostileLogTest, LongCallsGoThroughWhole) {
@@ -464,14 +428,15 @@ TEST(HostileLogTest, LongCallsGoThroughWhole) {
     EXPECT_EQ(result.Index.FullCall(0), q7);
 
     NullProgress progress;
-    EXPECT_EQ(FindPairs(result.Index, 3, progress).Lines,
+    EXPECT_EQ(RunHandSearch(HandSearch::Pairs, result.Index, 3, progress).Lines,
               (std::vector<std::string>{q5, q7, q9, "------"}));
     // The suffixes hold AB, BC, ..., YZ and ZA: one group of all three per pattern.
-    const std::vector<std::string> flushes = FindFlushes(result.Index).Lines;
+    const std::vector<std::string> flushes =
+        RunHandSearch(HandSearch::Flushes, result.Index, 3, progress).Lines;
     ASSERT_EQ(flushes.size(), 26u * 4);
     EXPECT_EQ(flushes[0], q7);
     EXPECT_EQ(flushes[3], "------");
-    EXPECT_TRUE(FindRoyalFlushes(result.Index, 3, progress).Lines.empty());
+    EXPECT_TRUE(RunHandSearch(HandSearch::RoyalFlushes, result.Index, 3, progress).Lines.empty());
     ExpectPipelineHolds(bytes);
   }
   const std::string part = Call("Q7", 300, "A");
@@ -481,20 +446,20 @@ TEST(HostileLogTest, LongCallsGoThroughWhole) {
 // ----- Paths that cannot be read ------------------------------------------------
 
 TEST(HostileLogTest, ADirectoryIsUnreadable) {
-  TempDir dir;
+  TempDir dir("hostile");
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(dir.Folder(), k40M, progress);
+  const ImportResult result = ImportAdifFile(dir.Folder(), kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Is a directory");
   ExpectEmptyLists(result);
 }
 
 TEST(HostileLogTest, AFileThatVanishedIsUnreadable) {
-  TempDir dir;
+  TempDir dir("hostile");
   const std::string path = dir.Write("gone.adi", Qso("Q7XYZ"));
   ASSERT_TRUE(fs::remove(path));
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(path, k40M, progress);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "No such file or directory");
   ExpectEmptyLists(result);
@@ -505,11 +470,11 @@ TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
   GTEST_SKIP() << "Windows has no POSIX permission bits to take reading away";
 #else
   if (::geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
-  TempDir dir;
+  TempDir dir("hostile");
   const std::string path = dir.Write("locked.adi", Qso("Q7XYZ"));
   ASSERT_EQ(::chmod(path.c_str(), 0), 0);
   NullProgress progress;
-  const ImportResult result = ImportAdifFile(path, k40M, progress);
+  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Permission denied");
   ExpectEmptyLists(result);
@@ -518,55 +483,20 @@ TEST(HostileLogTest, AFileWithoutReadPermissionIsUnreadable) {
 
 // ----- The command-line tool on the same files --------------------------------
 
-#ifdef VORANTIS_CLI_PATH
-
-// The tool runs through a POSIX shell; on Windows its output is compared with
-// the Linux tool's on the sample logs instead.
-#ifdef _WIN32
-#define SKIP_WITHOUT_POSIX_SHELL() GTEST_SKIP() << "needs a POSIX shell to run the tool"
-#else
-#define SKIP_WITHOUT_POSIX_SHELL()
+// The tool runs as a POSIX process; on Windows its output is compared with
+// the Linux tool's on the sample logs instead (tests/windows).
+#ifndef _WIN32
+testing::Outcome RunCli(const std::vector<std::string>& arguments) {
+  const TempDir runFolder("hostile-run");
+  return testing::RunProgram(VORANTIS_CLI_PATH, arguments, {}, runFolder.Folder());
+}
 #endif
-
-struct CliRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::string bytes;
-  std::string reason;
-  EXPECT_TRUE(ReadWholeFile(path, bytes, reason)) << path << ": " << reason;
-  return bytes;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-CliRun RunCli(const TempDir& dir, const std::string& arguments) {
-  const std::string out = dir.Path("cli.out");
-  const std::string err = dir.Path("cli.err");
-  const std::string command = Quoted(VORANTIS_CLI_PATH) + " " + arguments + " </dev/null >" +
-                              Quoted(out) + " 2>" + Quoted(err);
-  const int status = std::system(command.c_str());
-  CliRun run;
-#ifdef _WIN32
-  run.Status = status;
-#else
-  if (status != -1 && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
-#endif
-  run.Out = ReadAll(out);
-  run.Err = ReadAll(err);
-  return run;
-}
 
 TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
-  SKIP_WITHOUT_POSIX_SHELL();
-  TempDir dir;
+#ifdef _WIN32
+  GTEST_SKIP() << "runs the tool as a POSIX process";
+#else
+  TempDir dir("hostile");
   const std::string gone = dir.Path("gone.adi");
   struct Case {
     std::string Path;
@@ -575,50 +505,60 @@ TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
   for (const Case& c :
        {Case{dir.Folder(), "Is a directory"}, Case{gone, "No such file or directory"}}) {
     SCOPED_TRACE(c.Path);
-    const CliRun run = RunCli(dir, "--band 40M " + Quoted(c.Path));
+    const testing::Outcome run = RunCli({"--band", "40M", c.Path});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "Cannot read \"" + c.Path + "\": " + c.Reason + "\n");
   }
+#endif
 }
 
 TEST(HostileLogCliTest, HostileFilesGiveExitZeroAndTheirCallsByteForByte) {
-  SKIP_WITHOUT_POSIX_SHELL();
-  TempDir dir;
+#ifdef _WIN32
+  GTEST_SKIP() << "runs the tool as a POSIX process";
+#else
+  TempDir dir("hostile");
   struct Case {
     const char* Name;
     std::string Bytes;
-    std::string Arguments;
+    std::vector<std::string> Arguments;
     std::string Out;
   };
   const std::string longCall = Call("Q7", 100'000, "XYZ");
   const std::vector<Case> cases{
-      {"empty", "", "--band 40M", ""},
-      {"random bytes", RandomBytes(1 << 16, 99), "--band 40M", ""},
+      {"empty", "", {"--band", "40M"}, ""},
+      {"random bytes", RandomBytes(1 << 16, 99), {"--band", "40M"}, ""},
       {"NUL and Latin-1 bytes",
        Qso("Q7\0YZ"s) + Qso("Q7\xC4"
                             "BC"),
-       "--band 40M",
+       {"--band", "40M"},
        "Q7\0YZ\nQ7\xC4"
        "BC\n"s},
       {"CR-only lines on 75M",
-       Fields("Q1ABC", "80m") + "<EOR>\r" + Fields("Q2ABC", "80M") + "<EOR>\r", "--band 75M",
+       Fields("Q1ABC", "80m") + "<EOR>\r" + Fields("Q2ABC", "80M") + "<EOR>\r",
+       {"--band", "75M"},
        "Q1ABC\nQ2ABC\n"},
-      {"eleven nines", "<CALL:99999999999>Q7XYZ" + kRest + Qso("Q1ABC"), "--band 40m", "Q1ABC\n"},
-      {"100,000-character call", Qso(longCall) + Qso("Q5" + longCall.substr(2)),
-       "--band 40M --search pairs", "Q5" + longCall.substr(2) + "\n" + longCall + "\n------\n"},
+      {"eleven nines",
+       "<CALL:99999999999>Q7XYZ" + kRest + Qso("Q1ABC"),
+       {"--band", "40m"},
+       "Q1ABC\n"},
+      {"100,000-character call",
+       Qso(longCall) + Qso("Q5" + longCall.substr(2)),
+       {"--band", "40M", "--search", "pairs"},
+       "Q5" + longCall.substr(2) + "\n" + longCall + "\n------\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     const std::string path = dir.Write("log.adi", c.Bytes);
-    const CliRun run = RunCli(dir, c.Arguments + " " + Quoted(path));
+    std::vector<std::string> arguments = c.Arguments;
+    arguments.push_back(path);
+    const testing::Outcome run = RunCli(arguments);
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, c.Out);
     EXPECT_EQ(run.Err, "");
   }
+#endif
 }
-
-#endif  // VORANTIS_CLI_PATH
 
 }  // namespace
 }  // namespace vorantis

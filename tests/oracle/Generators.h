@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "CallIndex.h"
-#include "Differential.h"
+#include "hands/CallIndex.h"
+#include "support/Random.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 
 inline std::string LowerCase(std::string S) {
   for (char& C : S) {
@@ -120,8 +120,8 @@ inline std::vector<std::string> RandomCalls(Random& R, std::size_t Count) {
 
 // An index filled directly, as no import would build it: lower-case and
 // case-variant pieces, prefix letters that do not match the prefix.
-inline TCallIndex RandomHandMadeIndex(Random& R, std::size_t Count) {
-  TCallIndex Index;
+inline CallIndex RandomHandMadeIndex(Random& R, std::size_t Count) {
+  CallIndex Index;
   const auto AddEntry = [&Index](std::string Letters, std::string Prefix, std::string Suffix) {
     Index.PrefixLetterList.push_back(std::move(Letters));
     Index.PrefixList.push_back(std::move(Prefix));
@@ -283,7 +283,11 @@ inline std::string RandomAdif(Random& R, const std::vector<std::string>& CallPoo
     if (R.Chance(15)) Fields.push_back(Tag(R, "NAME", R.Pick({"Al <x>", "a>b", "<call:3>", "Bo"})));
     if (R.Chance(15)) Fields.push_back(Tag(R, R.Pick({"CALLSIGN", "BAND_RX", "SUBMODE"}), "USB"));
     for (std::size_t K = Fields.size(); K > 1; --K) std::swap(Fields[K - 1], Fields[R.Below(K)]);
-    for (const std::string& Field : Fields) {
+    for (std::string Field : Fields) {
+      if (R.Chance(6)) {
+        // A line end inside the tag or its data, which only joining the lines mends.
+        Field.insert(R.Below(Field.size() + 1), LineEnd(R));
+      }
       Out += Field;
       if (R.Chance(15)) Out += LineEnd(R);
       if (R.Chance(10)) Out += " ";
@@ -306,4 +310,4 @@ inline std::string RandomAdif(Random& R, const std::vector<std::string>& CallPoo
   return Out;
 }
 
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -9,22 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "AdifField.h"
-#include "AdifRecords.h"
-#include "BandMode.h"
-#include "BaseCall.h"
 #include "Differential.h"
 #include "Generators.h"
 #include "Import.h"
-#include "Oracle.h"
-#include "QsoData.h"
+#include "adif/AdifField.h"
+#include "adif/AdifRecords.h"
+#include "contacts/BandMode.h"
+#include "contacts/BaseCall.h"
+#include "contacts/QsoData.h"
+#include "reference/Reference.h"
+#include "support/RecordingProgress.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 namespace {
 
-constexpr std::array<std::uint8_t, 3> kBands{6, 4, 3};
-
-::testing::AssertionResult SameCounts(const ImportCounts& Expected, std::size_t Distinct,
+::testing::AssertionResult SameCounts(const ImportStats& Expected, std::size_t Distinct,
                                       const ImportStats& Actual) {
   const std::array<std::pair<std::size_t, std::size_t>, 7> Pairs{{
       {Expected.Records, Actual.Records},
@@ -49,10 +48,11 @@ constexpr std::array<std::uint8_t, 3> kBands{6, 4, 3};
 
 ::testing::AssertionResult SameImport(const std::string& Bytes, std::uint8_t Band,
                                       std::size_t CancelAt = 0) {
-  EventLog CoreLog(CancelAt);
-  EventLog OracleLog(CancelAt);
+  RecordingProgress CoreLog(CancelAt);
+  RecordingProgress OracleLog(CancelAt);
   const ImportResult Core = vorantis::ImportAdifBytes(Bytes, Band, "log.adi", CoreLog);
-  const ImportOutcome Expected = oracle::ImportAdifBytes(Bytes, Band, "log.adi", OracleLog);
+  const reference::ImportOutcome Expected =
+      reference::ImportAdifBytes(Bytes, Band, "log.adi", OracleLog);
   const ImportStatus ExpectedStatus =
       Expected.Cancelled ? ImportStatus::Cancelled : ImportStatus::Done;
   if (Core.Status != ExpectedStatus) {
@@ -73,7 +73,7 @@ TEST(OracleImport, RandomLogsGiveTheSameInputListIndexAndProgress) {
   for (int Case = 0; Case < 400; ++Case) {
     const std::vector<std::string> Pool = RandomCalls(R, 1 + R.Below(12));
     const std::string Adif = RandomAdif(R, Pool);
-    for (std::uint8_t Band : kBands) {
+    for (std::uint8_t Band : kBandChoiceCodes) {
       ASSERT_TRUE(SameImport(Adif, Band))
           << "case " << Case << ", band code " << int(Band) << ", log:\n"
           << Visible(Adif);
@@ -109,7 +109,7 @@ TEST(OracleImport, EdgeLogsGiveTheSameInputListIndexAndProgress) {
       "<CALL:5>Q7XYZ<BAND:3>40M<MODE:3>SSB<EOR><CALL:5>q7xyz<BAND:3>40m<MODE:3>usb<EOR>",
   };
   for (const std::string& Log : Logs) {
-    for (std::uint8_t Band : kBands) {
+    for (std::uint8_t Band : kBandChoiceCodes) {
       EXPECT_TRUE(SameImport(Log, Band)) << "band code " << int(Band) << ", log:\n" << Visible(Log);
     }
   }
@@ -120,9 +120,10 @@ TEST(OracleImport, CancelAtAnyStepLeavesTheListsEmpty) {
   for (int Case = 0; Case < 300; ++Case) {
     const std::vector<std::string> Pool = RandomCalls(R, 1 + R.Below(8));
     const std::string Adif = RandomAdif(R, Pool);
-    const std::size_t Steps = oracle::ReadLines(Adif).size() + oracle::RecordTextsOf(Adif).size();
+    const std::size_t Steps =
+        reference::ReadLines(Adif).size() + reference::RecordTextsOf(Adif).size();
     const std::size_t CancelAt = 1 + R.Below(Steps + 1);
-    ASSERT_TRUE(SameImport(Adif, 6, CancelAt))
+    ASSERT_TRUE(SameImport(Adif, kBand40M, CancelAt))
         << "case " << Case << ", cancel at question " << CancelAt << ", log:\n"
         << Visible(Adif);
   }
@@ -133,22 +134,19 @@ TEST(OracleImport, RecordTextsMatchTheCoreAssembly) {
   for (int Case = 0; Case < 400; ++Case) {
     const std::vector<std::string> Pool = RandomCalls(R, 1 + R.Below(8));
     const std::string Adif = RandomAdif(R, Pool);
-    const std::vector<std::string> Lines = oracle::ReadLines(Adif);
+    const std::vector<std::string> Lines = reference::ReadLines(Adif);
     ASSERT_EQ(Lines.size(), vorantis::CountLines(Adif)) << "case " << Case << ":\n"
                                                         << Visible(Adif);
 
-    EventLog CoreLog;
-    EventLog OracleLog;
+    RecordingProgress CoreLog;
+    RecordingProgress OracleLog;
     RecordList Core;
     ASSERT_TRUE(vorantis::AssembleRecords(Adif, Core, CoreLog));
-    const AssembledRecords Expected = oracle::AssembleRecords(Lines, OracleLog);
+    const reference::AssembledRecords Expected = reference::AssembleRecords(Lines, OracleLog);
     std::vector<std::string> CoreTexts;
     for (std::size_t I = 0; I < Core.Count(); ++I) {
       CoreTexts.push_back(Core.RecordText(I));
       ASSERT_EQ(std::string(Core.Body(I)) + "\r", CoreTexts.back());
-      std::string Copy = "old";
-      Core.CopyRecordText(I, Copy);
-      ASSERT_EQ(Copy, CoreTexts.back());
     }
     ASSERT_TRUE(SameLines(Expected.Records, CoreTexts)) << "case " << Case << ":\n"
                                                         << Visible(Adif);
@@ -160,9 +158,9 @@ TEST(OracleImport, EachLineUpperCasesItsTagsAlike) {
   Random R(5004);
   for (int Case = 0; Case < 300; ++Case) {
     const std::string Adif = RandomAdif(R, RandomCalls(R, 3));
-    for (const std::string& Line : oracle::ReadLines(Adif)) {
-      ASSERT_EQ(oracle::UpperCaseTags(Line), vorantis::UpperCaseTags(Line)) << Visible(Line);
-      ASSERT_EQ(oracle::HasEndOfRecord(Line), vorantis::HasEndOfRecord(Line)) << Visible(Line);
+    for (const std::string& Line : reference::ReadLines(Adif)) {
+      ASSERT_EQ(reference::UpperCaseTags(Line), vorantis::UpperCaseTags(Line)) << Visible(Line);
+      ASSERT_EQ(reference::HasEndOfRecord(Line), vorantis::HasEndOfRecord(Line)) << Visible(Line);
     }
   }
 }
@@ -171,29 +169,29 @@ TEST(OracleImport, EveryContactReadsAndValidatesAlike) {
   Random R(5005);
   for (int Case = 0; Case < 300; ++Case) {
     const std::string Adif = RandomAdif(R, RandomCalls(R, 6));
-    for (const std::string& Record : oracle::RecordTextsOf(Adif)) {
+    for (const std::string& Record : reference::RecordTextsOf(Adif)) {
       for (std::string_view Name : {"CALL", "BAND", "MODE", "NAME", "EOR", "CALLSIGN"}) {
         std::string CoreValue = "untouched";
         std::string ExpectedValue = "untouched";
         const bool CoreFound = vorantis::GetAdifField(Name, Record, CoreValue);
-        const bool ExpectedFound = oracle::GetAdifField(Name, Record, ExpectedValue);
+        const bool ExpectedFound = reference::GetAdifField(Name, Record, ExpectedValue);
         ASSERT_EQ(ExpectedFound, CoreFound) << Name << " in " << Visible(Record);
         ASSERT_EQ(ExpectedValue, CoreValue) << Name << " in " << Visible(Record);
       }
       TQsoData Core;
       ClearQso(Core);
-      Qso Expected;
+      reference::Qso Expected;
       std::string CoreReason = "before";
       std::string ExpectedReason = "before";
       const bool CoreValid = vorantis::ParseQso(Record, CoreReason, Core);
-      const bool ExpectedValid = oracle::ParseQso(Record, ExpectedReason, Expected);
+      const bool ExpectedValid = reference::ParseQso(Record, ExpectedReason, Expected);
       ASSERT_EQ(ExpectedValid, CoreValid) << Visible(Record);
       ASSERT_EQ(ExpectedReason, CoreReason) << Visible(Record);
       if (ExpectedValid) {
         ASSERT_EQ(Expected.Call, Core.Call) << Visible(Record);
         ASSERT_EQ(Expected.Band, Core.Band) << Visible(Record);
         ASSERT_EQ(Expected.Mode, Core.Mode) << Visible(Record);
-        ASSERT_EQ(oracle::BaseCall(Expected.Call), vorantis::BaseCall(Core.Call))
+        ASSERT_EQ(reference::BaseCall(Expected.Call), vorantis::BaseCall(Core.Call))
             << Visible(Expected.Call);
       }
     }
@@ -206,12 +204,12 @@ TEST(OracleImport, CallsWithSlashesReduceAlike) {
     const std::vector<std::string> Pool = RandomCalls(R, 4);
     std::string Call = LoggedCall(R, Pool);
     if (R.Chance(20)) Call = LoggedCall(R, {Call});
-    ASSERT_EQ(oracle::BaseCall(Call), vorantis::BaseCall(Call)) << Visible(Call);
+    ASSERT_EQ(reference::BaseCall(Call), vorantis::BaseCall(Call)) << Visible(Call);
   }
   // A part before the slash far longer than 255 characters stays whole.
   const std::string Long = std::string(300, 'Q') + "/Q7XYZ";
-  EXPECT_EQ(oracle::BaseCall(Long), vorantis::BaseCall(Long));
-  EXPECT_EQ(std::string(300, 'Q'), oracle::BaseCall(Long));
+  EXPECT_EQ(reference::BaseCall(Long), vorantis::BaseCall(Long));
+  EXPECT_EQ(std::string(300, 'Q'), reference::BaseCall(Long));
 }
 
 TEST(OracleImport, BandAndModeTextsCodeAlike) {
@@ -227,8 +225,8 @@ TEST(OracleImport, BandAndModeTextsCodeAlike) {
       "USER3", "FSK",    "BPSK",  "PSK3",   "MFSK",  "",       " SSB",  "SSB ",   "FT8",   "jt65"};
   for (int Case = 0; Case < 1000; ++Case) {
     const std::string Text = R.Chance(50) ? MixCase(R, R.Pick(Texts)) : R.Pick(Texts);
-    ASSERT_EQ(oracle::BandCode(Text), vorantis::BandCode(Text)) << Visible(Text);
-    ASSERT_EQ(oracle::ModeCode(Text), vorantis::ModeCode(Text)) << Visible(Text);
+    ASSERT_EQ(reference::BandCode(Text), vorantis::BandCode(Text)) << Visible(Text);
+    ASSERT_EQ(reference::ModeCode(Text), vorantis::ModeCode(Text)) << Visible(Text);
   }
 }
 
@@ -242,48 +240,53 @@ TEST(OracleKnownAnswers, SmallLogsGiveTheCallsWorkedOutByHand) {
   };
   const std::string Q7 = "<CALL:5>Q7XYZ<BAND:3>40m<MODE:3>SSB<EOR>";
   const std::vector<Case> Cases = {
-      {"hdr<EOH>\r\n" + Q7 + "\r\n<call:5>q7xyz<band:3>40M<mode:3>usb<eor>\r\n", 6, {"Q7XYZ"}},
+      {"hdr<EOH>\r\n" + Q7 + "\r\n<call:5>q7xyz<band:3>40M<mode:3>usb<eor>\r\n",
+       kBand40M,
+       {"Q7XYZ"}},
       // Unix line endings: every contact counts.
       {"<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\n<CALL:4>Q2CD<BAND:3>40M<MODE:3>SSB<EOR>\n",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD"}},
       // Several contacts on one line; a lone CR ends a line.
       {"<CALL:4>Q1AB<BAND:3>80M<MODE:3>LSB<EOR><CALL:4>Q2CD<BAND:3>80m<MODE:3>ssb<EOR>\r"
        "<CALL:4>Q3EF<BAND:3>75M<MODE:3>SSB<EOR>",
-       4,
+       kBand80M,
        {"Q1AB", "Q2CD"}},
       // A contact that begins on the line of the previous end keeps its first field.
       {"<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR><CALL:4>Q2CD\r\n<BAND:3>40M<MODE:3>SSB<EOR>\r\n",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD"}},
       // "<eor>" split across lines still ends the contact.
       {"<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<e\r\nor>\r\n<CALL:4>Q2CD<BAND:3>40M<MODE:3>SSB<EOR>",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD"}},
       // A length beyond 32 bits makes only its own contact invalid.
-      {"<CALL:99999999999>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n" + Q7, 6, {"Q7XYZ"}},
+      {"<CALL:99999999999>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n" + Q7, kBand40M, {"Q7XYZ"}},
       // Ctrl-Z ends the reading.
-      {Q7 + "\r\n\x1A<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n", 6, {"Q7XYZ"}},
+      {Q7 + "\r\n\x1A<CALL:4>Q1AB<BAND:3>40M<MODE:3>SSB<EOR>\r\n", kBand40M, {"Q7XYZ"}},
       // Markers as whole parts only; the longer side otherwise.
       {"<CALL:7>F/M0ABC<BAND:3>40M<MODE:3>SSB<EOR><CALL:7>/PQ7XYZ<BAND:3>40M<MODE:3>SSB<EOR>"
        "<CALL:11>QA3/Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR><CALL:7>Q7XYZ/P<BAND:3>40M<MODE:3>SSB<EOR>"
        "<CALL:11>OZ/DL3IKE/P<BAND:3>40M<MODE:3>SSB<EOR>",
-       6,
+       kBand40M,
        {"M0ABC", "PQ7XYZ", "Q7XYZ", "DL3IKE"}},
       // FREQ names the band when BAND is missing or empty; a BAND text decides alone.
       {"<CALL:4>Q1AB<FREQ:5>7.150<MODE:3>SSB<EOR><CALL:4>Q2CD<BAND:0><FREQ:3>7.1<MODE:3>SSB<EOR>"
        "<CALL:4>Q3EF<BAND:3>20M<FREQ:5>7.100<MODE:3>SSB<EOR>"
        "<CALL:4>Q4GH<FREQ:8>7.300001<MODE:3>SSB<EOR><CALL:4>Q5IJ<FREQ:2>7.<MODE:3>SSB<EOR>",
-       6,
+       kBand40M,
        {"Q1AB", "Q2CD", "Q5IJ"}},
-      {"<CALL:4>Q1AB<BAND:4>160M<MODE:2>CW<EOR>\r\n<CALL:4>Q1AB<BAND:4>160m<MODE:3>FM<EOR>", 3, {}},
+      {"<CALL:4>Q1AB<BAND:4>160M<MODE:2>CW<EOR>\r\n<CALL:4>Q1AB<BAND:4>160m<MODE:3>FM<EOR>",
+       kBand160M,
+       {}},
   };
   for (const Case& C : Cases) {
     NullProgress Quiet;
-    const ImportOutcome Out = oracle::ImportAdifBytes(C.Log, C.Band, "log.adi", Quiet);
+    const reference::ImportOutcome Out =
+        reference::ImportAdifBytes(C.Log, C.Band, "log.adi", Quiet);
     EXPECT_TRUE(SameLines(C.Calls, Out.InputList)) << Visible(C.Log);
   }
 }
 
 }  // namespace
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

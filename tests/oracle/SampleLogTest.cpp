@@ -13,24 +13,21 @@
 #include <unordered_set>
 #include <vector>
 
-#include "AdifRecords.h"
-#include "CallIndex.h"
 #include "Differential.h"
 #include "HandSearch.h"
 #include "Import.h"
-#include "Oracle.h"
+#include "adif/AdifRecords.h"
+#include "hands/CallIndex.h"
+#include "reference/Reference.h"
+#include "support/RecordingProgress.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array kAllSearches{HandSearch::Pairs,           HandSearch::ThreeOfAKind,
-                                  HandSearch::Straights,       HandSearch::Flushes,
-                                  HandSearch::StraightFlushes, HandSearch::RoyalFlushes};
-
 fs::path SamplesDir() {
-  return fs::path(VORANTIS_ORACLE_PROJECT_DIR) / ".." / "shared" / "adif-samples";
+  return fs::path(VORANTIS_SAMPLES_DIR);
 }
 
 std::vector<fs::path> SampleLogs() {
@@ -49,15 +46,15 @@ std::string ReadBytes(const fs::path& Path) {
   return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
-void ExpectSameSearches(const TCallIndex& Index, std::size_t InputCount, const std::string& Where) {
-  for (HandSearch Search : kAllSearches) {
-    EventLog CoreLog;
-    EventLog OracleLog;
-    const SearchOutput Core = vorantis::RunHandSearch(Search, Index, InputCount, CoreLog);
-    const SearchOutput Expected = oracle::RunHandSearch(Search, Index, InputCount, OracleLog);
-    EXPECT_TRUE(SameOutput(Expected, Core)) << Where << ", " << SearchName(Search);
+void ExpectSameSearches(const CallIndex& Index, std::size_t InputCount, const std::string& Where) {
+  for (const HandSearchInfo& Search : kHandSearches) {
+    RecordingProgress CoreLog;
+    RecordingProgress OracleLog;
+    const SearchOutput Core = vorantis::RunHandSearch(Search.Id, Index, InputCount, CoreLog);
+    const SearchOutput Expected = reference::RunHandSearch(Search.Id, Index, InputCount, OracleLog);
+    EXPECT_TRUE(SameOutput(Expected, Core)) << Where << ", " << Search.Name;
     EXPECT_TRUE(SameLines(OracleLog.Events, CoreLog.Events))
-        << Where << ", " << SearchName(Search) << " (progress calls)";
+        << Where << ", " << Search.Name << " (progress calls)";
   }
 }
 
@@ -70,10 +67,11 @@ TEST(OracleSampleLogs, EveryLogAndBandImportsAndSearchesAlike) {
     for (int Choice = 0; Choice < static_cast<int>(kBandChoices.size()); ++Choice) {
       const std::uint8_t Band = BandChoiceCode(Choice);
       const std::string Where = Name + " on " + std::string(kBandChoices[Choice]);
-      EventLog CoreLog;
-      EventLog OracleLog;
+      RecordingProgress CoreLog;
+      RecordingProgress OracleLog;
       const ImportResult Core = vorantis::ImportAdifBytes(Bytes, Band, Name, CoreLog);
-      const ImportOutcome Expected = oracle::ImportAdifBytes(Bytes, Band, Name, OracleLog);
+      const reference::ImportOutcome Expected =
+          reference::ImportAdifBytes(Bytes, Band, Name, OracleLog);
       ASSERT_EQ(ImportStatus::Done, Core.Status) << Where;
       EXPECT_TRUE(SameLines(Expected.InputList, Core.InputList)) << Where << " (input list)";
       EXPECT_TRUE(SameIndex(Expected.Index, Core.Index)) << Where;
@@ -91,11 +89,11 @@ TEST(OracleSampleLogs, RecordTextsOfEveryLogMatch) {
     RecordList Core;
     NullProgress Quiet;
     ASSERT_TRUE(vorantis::AssembleRecords(Bytes, Core, Quiet));
-    const std::vector<std::string> Expected = oracle::RecordTextsOf(Bytes);
+    const std::vector<std::string> Expected = reference::RecordTextsOf(Bytes);
     std::vector<std::string> CoreTexts;
     for (std::size_t I = 0; I < Core.Count(); ++I) CoreTexts.push_back(Core.RecordText(I));
     EXPECT_TRUE(SameLines(Expected, CoreTexts)) << Log.filename();
-    EXPECT_EQ(oracle::ReadLines(Bytes).size(), vorantis::CountLines(Bytes)) << Log.filename();
+    EXPECT_EQ(reference::ReadLines(Bytes).size(), vorantis::CountLines(Bytes)) << Log.filename();
   }
 }
 
@@ -107,22 +105,22 @@ TEST(OracleSampleLogs, AllLoggedCallsTogetherSearchAlike) {
   std::vector<std::string> Calls;
   std::unordered_set<std::string> Seen;
   for (const fs::path& Log : Logs) {
-    for (const std::string& Record : oracle::RecordTextsOf(ReadBytes(Log))) {
+    for (const std::string& Record : reference::RecordTextsOf(ReadBytes(Log))) {
       std::string Call;
-      if (!oracle::GetAdifField("CALL", Record, Call)) continue;
-      const std::string Base = oracle::BaseCall(Call);
+      if (!reference::GetAdifField("CALL", Record, Call)) continue;
+      const std::string Base = reference::BaseCall(Call);
       for (const std::string& Each : {Call, Base}) {
         if (Seen.insert(Each).second) Calls.push_back(Each);
       }
     }
   }
-  TCallIndex Core;
-  TCallIndex Expected;
+  CallIndex Core;
+  CallIndex Expected;
   vorantis::BuildCallIndex(Calls, Core);
-  oracle::BuildCallIndex(Calls, Expected);
+  reference::BuildCallIndex(Calls, Expected);
   ASSERT_TRUE(SameIndex(Expected, Core));
   ExpectSameSearches(Core, Calls.size(), "all logged calls");
 }
 
 }  // namespace
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -11,20 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "CallIndex.h"
 #include "Differential.h"
 #include "Generators.h"
 #include "HandSearch.h"
-#include "Oracle.h"
+#include "hands/CallIndex.h"
+#include "reference/Reference.h"
+#include "support/CaseNames.h"
+#include "support/RecordingProgress.h"
 
-namespace vorantis::oracle::testing {
+namespace vorantis::testing {
 namespace {
 
-constexpr std::array kAllSearches{HandSearch::Pairs,           HandSearch::ThreeOfAKind,
-                                  HandSearch::Straights,       HandSearch::Flushes,
-                                  HandSearch::StraightFlushes, HandSearch::RoyalFlushes};
-
-std::string Describe(const TCallIndex& Index) {
+std::string Describe(const CallIndex& Index) {
   std::ostringstream Out;
   Out << "index of " << Index.Count() << " entries (prefix letters | prefix | suffix):\n";
   for (std::size_t K = 0; K < Index.Count(); ++K) {
@@ -34,12 +32,12 @@ std::string Describe(const TCallIndex& Index) {
   return Out.str();
 }
 
-::testing::AssertionResult SameSearch(HandSearch Search, const TCallIndex& Index,
+::testing::AssertionResult SameSearch(HandSearch Search, const CallIndex& Index,
                                       std::size_t InputCount, std::size_t CancelAt = 0) {
-  EventLog CoreLog(CancelAt);
-  EventLog OracleLog(CancelAt);
+  RecordingProgress CoreLog(CancelAt);
+  RecordingProgress OracleLog(CancelAt);
   const SearchOutput Core = vorantis::RunHandSearch(Search, Index, InputCount, CoreLog);
-  const SearchOutput Expected = oracle::RunHandSearch(Search, Index, InputCount, OracleLog);
+  const SearchOutput Expected = reference::RunHandSearch(Search, Index, InputCount, OracleLog);
   if (auto R = SameOutput(Expected, Core); !R) return R;
   if (auto R = SameLines(OracleLog.Events, CoreLog.Events); !R) return R << "(progress calls)";
   return ::testing::AssertionSuccess();
@@ -47,12 +45,12 @@ std::string Describe(const TCallIndex& Index) {
 
 // Drops entries one at a time while the difference remains, so that a failure
 // shows a small index.
-TCallIndex Shrink(TCallIndex Index, const std::function<bool(const TCallIndex&)>& StillFails) {
+CallIndex Shrink(CallIndex Index, const std::function<bool(const CallIndex&)>& StillFails) {
   bool Smaller = true;
   while (Smaller) {
     Smaller = false;
     for (std::size_t K = Index.Count(); K-- > 0;) {
-      TCallIndex Trial = Index;
+      CallIndex Trial = Index;
       Trial.PrefixLetterList.erase(Trial.PrefixLetterList.begin() + static_cast<long>(K));
       Trial.PrefixList.erase(Trial.PrefixList.begin() + static_cast<long>(K));
       Trial.SuffixList.erase(Trial.SuffixList.begin() + static_cast<long>(K));
@@ -67,13 +65,13 @@ TCallIndex Shrink(TCallIndex Index, const std::function<bool(const TCallIndex&)>
 
 // Compares one search on one index; on a difference, reports it on the
 // smallest index that still shows it and returns false.
-bool CheckSearch(HandSearch Search, const TCallIndex& Index, std::size_t InputCount,
+bool CheckSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                  std::size_t CancelAt, const std::string& Where) {
   if (SameSearch(Search, Index, InputCount, CancelAt)) return true;
-  const TCallIndex Small = Shrink(Index, [&](const TCallIndex& Trial) {
+  const CallIndex Small = Shrink(Index, [&](const CallIndex& Trial) {
     return !SameSearch(Search, Trial, InputCount, CancelAt);
   });
-  ADD_FAILURE() << SearchName(Search) << ", " << Where << ", input count " << InputCount
+  ADD_FAILURE() << InfoOf(Search).Name << ", " << Where << ", input count " << InputCount
                 << ", cancel at question " << CancelAt << "\n"
                 << SameSearch(Search, Small, InputCount, CancelAt).message() << "\n"
                 << Describe(Small);
@@ -84,76 +82,69 @@ TEST(OracleCallIndex, CoreBuildsTheSameIndexFromCollidingCalls) {
   Random R(4001);
   for (int Case = 0; Case < 400; ++Case) {
     const std::vector<std::string> Calls = RandomCalls(R, R.Below(60));
-    TCallIndex Core;
-    TCallIndex Expected;
+    CallIndex Core;
+    CallIndex Expected;
     vorantis::BuildCallIndex(Calls, Core);
-    oracle::BuildCallIndex(Calls, Expected);
+    reference::BuildCallIndex(Calls, Expected);
     ASSERT_TRUE(SameIndex(Expected, Core)) << "case " << Case;
   }
 }
 
 TEST(OracleCallIndex, CoreAppendsToAnIndexThatIsNotEmpty) {
   Random R(4002);
-  TCallIndex Core;
-  TCallIndex Expected;
+  CallIndex Core;
+  CallIndex Expected;
   for (int Round = 0; Round < 5; ++Round) {
     const std::vector<std::string> Calls = RandomCalls(R, 20);
     vorantis::BuildCallIndex(Calls, Core);
-    oracle::BuildCallIndex(Calls, Expected);
+    reference::BuildCallIndex(Calls, Expected);
   }
   EXPECT_TRUE(SameIndex(Expected, Core));
 }
 
-class EverySearch : public ::testing::TestWithParam<HandSearch> {};
+class EverySearch : public ::testing::TestWithParam<HandSearchInfo> {};
 
 TEST_P(EverySearch, CollidingCallListsGiveTheSameLines) {
-  Random R(4100 + static_cast<unsigned>(GetParam()));
+  Random R(4100 + static_cast<unsigned>(GetParam().Id));
   for (int Case = 0; Case < 300; ++Case) {
     const std::size_t Count = Case % 50 == 49 ? 600 : R.Below(150);
     const std::vector<std::string> Calls = RandomCalls(R, Count);
-    TCallIndex Index;
+    CallIndex Index;
     vorantis::BuildCallIndex(Calls, Index);
-    if (!CheckSearch(GetParam(), Index, Calls.size(), 0, "case " + std::to_string(Case))) return;
+    if (!CheckSearch(GetParam().Id, Index, Calls.size(), 0, "case " + std::to_string(Case))) return;
   }
 }
 
 TEST_P(EverySearch, HandMadeIndexesGiveTheSameLines) {
-  Random R(4200 + static_cast<unsigned>(GetParam()));
+  Random R(4200 + static_cast<unsigned>(GetParam().Id));
   for (int Case = 0; Case < 300; ++Case) {
-    const TCallIndex Index = RandomHandMadeIndex(R, R.Below(120));
+    const CallIndex Index = RandomHandMadeIndex(R, R.Below(120));
     const std::size_t InputCount = Index.Count() + R.Below(5);
-    if (!CheckSearch(GetParam(), Index, InputCount, 0, "case " + std::to_string(Case))) return;
+    if (!CheckSearch(GetParam().Id, Index, InputCount, 0, "case " + std::to_string(Case))) return;
   }
 }
 
 TEST_P(EverySearch, RunTwiceGivesTheSameLinesAsOnce) {
-  Random R(4300 + static_cast<unsigned>(GetParam()));
+  Random R(4300 + static_cast<unsigned>(GetParam().Id));
   const std::vector<std::string> Calls = RandomCalls(R, 300);
-  TCallIndex Index;
+  CallIndex Index;
   vorantis::BuildCallIndex(Calls, Index);
   NullProgress Quiet;
-  const SearchOutput First = vorantis::RunHandSearch(GetParam(), Index, Calls.size(), Quiet);
-  const SearchOutput Second = vorantis::RunHandSearch(GetParam(), Index, Calls.size(), Quiet);
+  const SearchOutput First = vorantis::RunHandSearch(GetParam().Id, Index, Calls.size(), Quiet);
+  const SearchOutput Second = vorantis::RunHandSearch(GetParam().Id, Index, Calls.size(), Quiet);
   EXPECT_TRUE(SameOutput(First, Second));
-  EXPECT_TRUE(SameOutput(oracle::RunHandSearch(GetParam(), Index, Calls.size(), Quiet), Second));
+  EXPECT_TRUE(
+      SameOutput(reference::RunHandSearch(GetParam().Id, Index, Calls.size(), Quiet), Second));
 }
 
-std::string ParamName(const ::testing::TestParamInfo<HandSearch>& Info) {
-  std::string Name = SearchName(Info.param);
-  for (char& C : Name) {
-    if (C == '-') C = '_';
-  }
-  return Name;
-}
+INSTANTIATE_TEST_SUITE_P(Oracle, EverySearch, ::testing::ValuesIn(kHandSearches), ByCaseName());
 
-INSTANTIATE_TEST_SUITE_P(Oracle, EverySearch, ::testing::ValuesIn(kAllSearches), ParamName);
-
-class CancellableSearch : public ::testing::TestWithParam<HandSearch> {};
+class CancellableSearch : public ::testing::TestWithParam<HandSearchInfo> {};
 
 TEST_P(CancellableSearch, CancelAtARandomPassStopsAtTheSamePlace) {
-  Random R(4400 + static_cast<unsigned>(GetParam()));
+  Random R(4400 + static_cast<unsigned>(GetParam().Id));
   for (int Case = 0; Case < 300; ++Case) {
-    TCallIndex Index;
+    CallIndex Index;
     if (R.Chance(70)) {
       vorantis::BuildCallIndex(RandomCalls(R, R.Below(300)), Index);
     } else {
@@ -163,14 +154,16 @@ TEST_P(CancellableSearch, CancelAtARandomPassStopsAtTheSamePlace) {
     // Questions come on passes 11, 22, ...; one more than there are means
     // "never", so both ways out are covered.
     const std::size_t CancelAt = 1 + R.Below(Index.Count() / 11 + 1);
-    if (!CheckSearch(GetParam(), Index, InputCount, CancelAt, "case " + std::to_string(Case))) {
+    if (!CheckSearch(GetParam().Id, Index, InputCount, CancelAt, "case " + std::to_string(Case))) {
       return;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, CancellableSearch,
-                         ::testing::Values(HandSearch::Pairs, HandSearch::RoyalFlushes), ParamName);
+                         ::testing::Values(InfoOf(HandSearch::Pairs),
+                                           InfoOf(HandSearch::RoyalFlushes)),
+                         ByCaseName());
 
 // The straightforward searches themselves, on small cases worked out by
 // hand, so that a fault shared by both versions cannot hide.
@@ -239,16 +232,16 @@ TEST(OracleKnownAnswers, SmallIndexesGiveTheLinesWorkedOutByHand) {
       {HandSearch::RoyalFlushes, {"Q7CAB", "Q7CA", "Q7CABD", "QCAB"}, {}, {"Q7CAB 7 CA"}},
   };
   for (const KnownCase& Case : Cases) {
-    TCallIndex Index;
-    oracle::BuildCallIndex(Case.Calls, Index);
+    CallIndex Index;
+    reference::BuildCallIndex(Case.Calls, Index);
     NullProgress Quiet;
-    const SearchOutput Out = oracle::RunHandSearch(Case.Search, Index, Case.Calls.size(), Quiet);
+    const SearchOutput Out = reference::RunHandSearch(Case.Search, Index, Case.Calls.size(), Quiet);
     EXPECT_TRUE(SameLines(Case.Lines, Out.Lines))
-        << SearchName(Case.Search) << " on " << ::testing::PrintToString(Case.Calls);
+        << InfoOf(Case.Search).Name << " on " << ::testing::PrintToString(Case.Calls);
     EXPECT_TRUE(SameLines(Case.Trace, Out.Trace))
-        << SearchName(Case.Search) << " on " << ::testing::PrintToString(Case.Calls);
+        << InfoOf(Case.Search).Name << " on " << ::testing::PrintToString(Case.Calls);
   }
 }
 
 }  // namespace
-}  // namespace vorantis::oracle::testing
+}  // namespace vorantis::testing

@@ -1,0 +1,31 @@
+// The desktop program's command line: vorantis [--band 40M|75M|160M] [FILE].
+// Qt's own options (-style, -platform, ...) are taken out by the application
+// object before these are read.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace vorantis {
+
+// Declares the options, the argument and the help texts on Parser.
+void DescribeCommandLine(QCommandLineParser& Parser);
+
+// What the window is asked to do at start, or what is wrong with the request.
+struct StartRequest {
+  int Band = -1;  // index into kBandChoices, -1 when none is given
+  QString File;   // empty when none is given
+  QString Error;  // set when the command line cannot be used
+};
+
+// Reads a command line that Parser (set up by DescribeCommandLine) has
+// parsed without error.
+StartRequest ReadStartRequest(const QCommandLineParser& Parser);
+
+// Whether Arguments ask only for the help or the version text, which need
+// no display.
+bool AsksForHelpOrVersion(const QStringList& Arguments);
+
+}  // namespace vorantis

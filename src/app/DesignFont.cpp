@@ -1,0 +1,69 @@
+#include "DesignFont.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace vorantis {
+namespace {
+
+// Smaller than this, calls stop being readable; a caption that still does
+// not fit is cut rather than made unreadable.
+constexpr int kSmallestPixelSize = 8;
+
+// The width the style asks for around Button's caption, as
+// QPushButton::sizeHint lays it out (without the style's minimum width).
+bool CaptionFits(const QPushButton& Button) {
+  int width = Button.fontMetrics().horizontalAdvance(Button.text());
+  if (!Button.icon().isNull()) width += Button.iconSize().width() + 4;
+  const QStyle* style = Button.style();
+  width += style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &Button) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &Button);
+  return width <= Button.width();
+}
+
+bool TitleFits(const QGroupBox& Box) {
+  if (Box.title().isEmpty()) return true;
+  QStyleOptionGroupBox option;
+  option.initFrom(&Box);
+  option.text = Box.title();
+  option.textAlignment = Box.alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  option.lineWidth = 1;
+  if (Box.isFlat()) option.features |= QStyleOptionFrame::Flat;
+  const QRect label =
+      Box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &Box);
+  return label.left() >= 0 && label.right() < Box.width() &&
+         Box.fontMetrics().horizontalAdvance(Box.title()) <= label.width();
+}
+
+}  // namespace
+
+bool CaptionsFit(const QWidget& Window) {
+  for (const QPushButton* button : Window.findChildren<QPushButton*>())
+    if (!CaptionFits(*button)) return false;
+  for (const QRadioButton* item : Window.findChildren<QRadioButton*>())
+    if (item->sizeHint().width() > item->width()) return false;
+  for (const QGroupBox* box : Window.findChildren<QGroupBox*>())
+    if (!TitleFits(*box)) return false;
+  return true;
+}
+
+void UseDesignFont(QWidget& Window, const QString& Family, int PixelSize,
+                   const std::function<bool()>& AlsoFits) {
+  QFont font(QFontDatabase::families().contains(Family) ? Family : QApplication::font().family());
+  for (int size = PixelSize;; --size) {
+    font.setPixelSize(size);
+    Window.setFont(font);
+    if (size <= kSmallestPixelSize) return;
+    if (CaptionsFit(Window) && (!AlsoFits || AlsoFits())) return;
+  }
+}
+
+}  // namespace vorantis

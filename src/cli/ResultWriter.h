@@ -1,0 +1,41 @@
+// Writes a search's lines to a stream as the search finds them, in large
+// blocks: an output of a hundred million lines is never held in memory, and
+// a write error stops nothing but the writing (the stream reports it).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CheckedStream.h"
+#include "HandSearch.h"
+
+namespace vorantis::cli {
+
+class ResultWriter : public ResultSink {
+ public:
+  ResultWriter(const CallIndex& Index, CheckedStream& Out);
+  ~ResultWriter() override;
+  ResultWriter(const ResultWriter&) = delete;
+  ResultWriter& operator=(const ResultWriter&) = delete;
+
+  void AddCall(std::size_t Entry) override;
+  void AddSeparator() override;
+  // Trace lines are kept for the end: they go to another stream, after the
+  // results.
+  void AddTrace(std::string_view Line) override { trace_.emplace_back(Line); }
+
+  // Writes what the buffer still holds.
+  void Flush();
+  const std::vector<std::string>& Trace() const { return trace_; }
+
+ private:
+  void Append(std::string_view Text);
+  const CallIndex& index_;
+  CheckedStream& out_;
+  std::string buffer_;
+  std::vector<std::string> trace_;
+};
+
+}  // namespace vorantis::cli

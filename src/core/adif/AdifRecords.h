@@ -1,0 +1,81 @@
+// Turning the bytes of an ADIF file into record texts.
+//
+// A line ends at CR LF, at a lone CR or at a lone LF; reading stops at the
+// first Ctrl-Z. Lines are joined with nothing between them, and every letter
+// that stands inside angle brackets on its own line is upper-cased, so tags can
+// be found by their upper-case names while field data keeps its case. The
+// joined text is cut after every "<EOR>" (any letter case): each piece is one
+// record text, and whatever follows the last "<EOR>" is dropped. A record
+// text, as the field reader sees it, ends with one carriage return.
+//
+// The import does all this in one pass over the file's blocks (see
+// RecordScanner.h) and joins a record's lines only when a line end falls
+// inside it; RecordList gives the same record texts whole, for tools and
+// tests.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Progress.h"
+
+namespace vorantis {
+
+// A copy of Line with every letter inside angle brackets upper-cased, as the
+// assembly upper-cases each line. The import applies it to the data of a
+// CALL field only, where a "<" in the data makes it matter; MakeRecordText
+// does the same for a whole record.
+std::string UpperCaseTags(std::string_view Line);
+// True when the text holds "<EOR>" in any letter case; the import's record
+// scanner finds the same tags without upper-casing anything.
+bool HasEndOfRecord(std::string_view Text);
+
+// The text up to its first Ctrl-Z, where reading stops.
+std::string_view UpToCtrlZ(std::string_view Bytes);
+
+// Counts lines as the assembly does, over text given in consecutive pieces
+// (none holding a Ctrl-Z).
+class LineCounter {
+ public:
+  void Add(std::string_view Piece);
+  // The lines of all pieces: a last line without a line end counts when it
+  // is not empty.
+  std::size_t Total() const { return lines_ + (openLine_ ? 1 : 0); }
+
+ private:
+  std::size_t lines_ = 0;
+  bool crBefore_ = false;
+  bool openLine_ = false;
+};
+
+// Number of lines in the file's bytes, as the assembly counts them.
+std::size_t CountLines(std::string_view FileBytes);
+
+// The record text of the bytes of one record (from its first byte to the
+// ">" of its "<EOR>", line ends included): the lines joined, letters inside
+// angle brackets upper-cased line by line, one carriage return at the end.
+void MakeRecordText(std::string_view RecordBytes, std::string& Text);
+
+// The record texts of one file.
+class RecordList {
+ public:
+  std::size_t Count() const { return texts_.size(); }
+  // Record I without its closing carriage return.
+  std::string_view Body(std::size_t I) const;
+  // Record I as the field reader sees it: the body and one carriage return.
+  const std::string& RecordText(std::size_t I) const { return texts_[I]; }
+
+ private:
+  friend bool AssembleRecords(std::string_view FileBytes, RecordList& Records,
+                              ProgressSink& Progress);
+  std::vector<std::string> texts_;
+};
+
+// Assembles the records of FileBytes. Calls Progress.StepIt() once per line
+// and stops, returning false, as soon as Progress.Cancelled() says so after a
+// step.
+bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSink& Progress);
+
+}  // namespace vorantis

@@ -1,0 +1,177 @@
+#include "adif/RecordScanner.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "adif/ByteMasks.h"
+
+namespace vorantis::internal {
+namespace {
+
+// A "<" is looked at only when this many bytes follow it in the text, or the
+// text ends: enough for "EOR>" and for the longest field name with its colon.
+constexpr std::size_t kLookahead = 16;
+
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// Letter C in either case: clearing bit 5 turns "a" to "z" into capitals and
+// leaves no other byte equal to a capital.
+bool IsLetter(char c, char capital) {
+  return (c & ~0x20) == capital;
+}
+
+// Whether P (four bytes) reads "EOR>" with its letters in any case.
+bool IsEndOfRecordTail(const char* p) {
+  return IsLetter(p[0], 'E') && IsLetter(p[1], 'O') && IsLetter(p[2], 'R') && p[3] == '>';
+}
+
+// Which contact field the four letters at P name (CALL ... FREQ, in any
+// case), or kContactKeys.
+std::size_t KeyAt(const char* p) {
+  switch (p[0] & ~0x20) {
+    case 'C':
+      return IsLetter(p[1], 'A') && IsLetter(p[2], 'L') && IsLetter(p[3], 'L') ? kCallKey
+                                                                               : kContactKeys;
+    case 'B':
+      return IsLetter(p[1], 'A') && IsLetter(p[2], 'N') && IsLetter(p[3], 'D') ? kBandKey
+                                                                               : kContactKeys;
+    case 'M':
+      return IsLetter(p[1], 'O') && IsLetter(p[2], 'D') && IsLetter(p[3], 'E') ? kModeKey
+                                                                               : kContactKeys;
+    case 'F':
+      return IsLetter(p[1], 'R') && IsLetter(p[2], 'E') && IsLetter(p[3], 'Q') ? kFreqKey
+                                                                               : kContactKeys;
+    default:
+      return kContactKeys;
+  }
+}
+
+// Whether the Count bytes at P (fewer than five) may begin "CALL:",
+// "BAND:", "MODE:" or "FREQ:", letters in any case: a name that a line end
+// splits reads whole in the joined record text.
+bool MayBeginKey(const char* p, std::size_t count) {
+  static constexpr std::string_view kKeys[] = {"CALL:", "BAND:", "MODE:", "FREQ:"};
+  for (std::string_view key : kKeys) {
+    std::size_t same = 0;
+    while (same < count && (key[same] == ':' ? p[same] == ':' : IsLetter(p[same], key[same])))
+      ++same;
+    if (same == count) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RecordScanner::Scan(const char* Text, std::size_t End, bool AtEnd, RecordSink& Sink) {
+  const std::size_t limit = AtEnd ? End : (End > kLookahead ? End - kLookahead : 0);
+  std::size_t at = scanned_;
+  while (at < limit) {
+    const std::size_t count = std::min<std::size_t>(64, limit - at);
+    const ByteMasks masks = count == 64 && at + 64 < End ? MasksOf64(Text + at)
+                                                         : MasksOfFew(Text + at, count, End - at);
+    for (std::uint64_t events = masks.Open | masks.Cr | masks.Lf; events != 0;
+         events &= events - 1) {
+      const std::size_t pos = at + static_cast<std::size_t>(std::countr_zero(events));
+      if (Text[pos] == '<') {
+        if (pos >= contentBegin_) OnOpen(Text, pos, End, Sink);
+      } else if (!OnLineEnd(Text, pos, End, AtEnd, Sink)) {
+        scanned_ = pos;  // waits for the text that follows
+        return;
+      }
+    }
+    at += count;
+  }
+  scanned_ = std::max(scanned_, limit);
+  if (AtEnd && static_cast<std::int64_t>(End) > lineBegin_) {
+    ++lines_;  // a last line without a line end
+    lineBegin_ = static_cast<std::int64_t>(End);
+  }
+}
+
+void RecordScanner::OnOpen(const char* text, std::size_t at, std::size_t end, RecordSink& sink) {
+  const std::size_t following = end - at - 1;
+  const char* next = text + at + 1;
+  if (following < 4) return;
+  if (IsEndOfRecordTail(next)) {
+    Cut(text, at + 5, false, sink);
+    return;
+  }
+  // Most tags name other fields: one look at the fifth byte settles it.
+  if (following >= 5 && next[4] == ':') {
+    const std::size_t key = KeyAt(next);
+    if (key != kContactKeys && keys_[key] == kNoKey) keys_[key] = at;
+  }
+}
+
+bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end, bool atEnd,
+                              RecordSink& sink) {
+  // An "<EOR>" that this line end splits has its "<" among the four bytes
+  // before it, a field name among the five.
+  const std::size_t from =
+      at >= contentBegin_ ? at - std::min<std::size_t>(at - contentBegin_, 5) : at;
+  for (std::size_t open = from; open < at; ++open) {
+    if (text[open] != '<') continue;
+    const std::size_t split = SplitEndOfRecord(text, open, end, atEnd);
+    if (split == kNoKey) return false;
+    if (split != 0) {
+      Cut(text, split, true, sink);
+    } else if (MayBeginKey(text + open + 1, at - open - 1)) {
+      tagSplit_ = true;
+    }
+  }
+  const auto pos = static_cast<std::int64_t>(at);
+  if (text[at] == '\r') {
+    ++lines_;
+    lastCr_ = pos;
+  } else if (lastCr_ != pos - 1) {
+    ++lines_;
+  }
+  lineBegin_ = pos + 1;
+  if (at < contentBegin_) return true;  // within an "<EOR>" split over lines, already cut
+  if (at == contentBegin_)
+    ++contentBegin_;  // the line ends before a record's first byte join nothing
+  else
+    lineEndInRecord_ = true;
+  return true;
+}
+
+std::size_t RecordScanner::SplitEndOfRecord(const char* text, std::size_t at, std::size_t end,
+                                            bool atEnd) const {
+  char tail[4];
+  std::size_t taken = 0;
+  std::size_t pos = at + 1;
+  for (; pos < end && taken < 4; ++pos)
+    if (!IsLineEnd(text[pos])) tail[taken++] = text[pos];
+  if (taken < 4) return atEnd ? 0 : kNoKey;
+  return IsEndOfRecordTail(tail) ? pos : 0;
+}
+
+void RecordScanner::Cut(const char* text, std::size_t after, bool split, RecordSink& sink) {
+  RecordSpan span;
+  span.Bytes = std::string_view(text + contentBegin_, after - contentBegin_);
+  span.HasLineEnds = lineEndInRecord_ || split;
+  span.TagsWhole = !tagSplit_ && !split;
+  for (std::size_t k = 0; k < kContactKeys; ++k)
+    span.Keys[k] = keys_[k] == kNoKey ? kNoKey : keys_[k] - contentBegin_;
+  sink.OnRecord(span);
+  recordBegin_ = after;
+  contentBegin_ = after;
+  lineEndInRecord_ = false;
+  tagSplit_ = false;
+  keys_.fill(kNoKey);
+}
+
+void RecordScanner::Rebase(std::size_t Shift) {
+  const auto shift = static_cast<std::int64_t>(Shift);
+  scanned_ -= Shift;
+  recordBegin_ -= Shift;
+  contentBegin_ -= Shift;
+  lineBegin_ -= shift;
+  lastCr_ -= shift;
+  for (std::size_t& key : keys_)
+    if (key != kNoKey) key -= Shift;
+}
+
+}  // namespace vorantis::internal

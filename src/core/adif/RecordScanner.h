@@ -1,0 +1,93 @@
+// Finds the records of an ADIF text as it arrives, block after block,
+// without copying it.
+//
+// The program reads a log as lines (ending at CR LF, a lone CR or a lone LF)
+// joined with nothing between them, and cuts the joined text after every
+// "<EOR>" in any letter case. Since every CR and LF byte belongs to a line
+// end, the joined text is simply the bytes without their CRs and LFs: the
+// scanner works on the bytes as they are and notes, for each record, whether
+// a line end falls inside it and whether one may split a tag the import
+// reads. Where none does, the record's fields can be read from its bytes as
+// they stand, allowing for the upper-casing of tags; otherwise the record is
+// joined into its record text first (MakeRecordText).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vorantis::internal {
+
+// The fields the import reads, in the order of RecordSpan::Keys.
+enum ContactKey : std::size_t { kCallKey, kBandKey, kModeKey, kFreqKey, kContactKeys };
+
+inline constexpr std::size_t kNoKey = SIZE_MAX;
+
+struct RecordSpan {
+  // The record's bytes, from its first byte (after any line ends it begins
+  // with, which join nothing) to the ">" of its "<EOR>", line ends inside.
+  std::string_view Bytes;
+  // Whether a line end falls inside Bytes.
+  bool HasLineEnds = false;
+  // Whether the record's tags can be found in Bytes as they stand: false
+  // when a line end may split a field name (or its "<EOR>"), so that only
+  // the joined record text shows it.
+  bool TagsWhole = true;
+  // Where the first "<CALL:", "<BAND:", "<MODE:" and "<FREQ:" stand in
+  // Bytes (names in any letter case), or kNoKey; meaningful when TagsWhole.
+  std::array<std::size_t, kContactKeys> Keys{};
+};
+
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  virtual void OnRecord(const RecordSpan& Record) = 0;
+};
+
+class RecordScanner {
+ public:
+  // Looks at Text[Scanned(), End): counts its lines and reports every record
+  // completed there to Sink. Text holds at least 16
+  // bytes beyond End unless AtEnd; what is not looked at yet (the few last
+  // bytes, which may begin an "<EOR>" split over two blocks) waits for the
+  // next call. AtEnd says that nothing follows End: the last line is
+  // counted, and text after the last "<EOR>" is dropped.
+  void Scan(const char* Text, std::size_t End, bool AtEnd, RecordSink& Sink);
+
+  // Everything before this position was looked at.
+  std::size_t Scanned() const { return scanned_; }
+  // Lines counted so far.
+  std::size_t Lines() const { return lines_; }
+  // The caller keeps Text from here on: the unfinished record and what is
+  // not looked at yet.
+  std::size_t Kept() const { return recordBegin_ < scanned_ ? recordBegin_ : scanned_; }
+  // Tells the scanner that the caller dropped the first Shift bytes of the
+  // text (Shift at most Kept()); every position moves down by Shift.
+  void Rebase(std::size_t Shift);
+
+ private:
+  // Looks at the "<" at At: an "<EOR>" within its line, or a contact field.
+  void OnOpen(const char* text, std::size_t at, std::size_t end, RecordSink& sink);
+  // Counts the line end at At, after cutting at an "<EOR>" that it splits;
+  // false when the text ends too soon to tell.
+  bool OnLineEnd(const char* text, std::size_t at, std::size_t end, bool atEnd, RecordSink& sink);
+  // Reports the record that ends just before After. Split: its "<EOR>" has a
+  // line end inside.
+  void Cut(const char* text, std::size_t after, bool split, RecordSink& sink);
+  // The position just after an "<EOR>" whose "<" stands at At and which a
+  // line end splits, 0 when there is none, kNoKey when the text ends first.
+  std::size_t SplitEndOfRecord(const char* text, std::size_t at, std::size_t end, bool atEnd) const;
+
+  std::size_t scanned_ = 0;       // everything before was looked at
+  std::size_t recordBegin_ = 0;   // where the unfinished record begins
+  std::size_t contentBegin_ = 0;  // the same, past the line ends it begins with
+  std::int64_t lineBegin_ = 0;    // just after the last line end
+  std::int64_t lastCr_ = -2;      // the last CR looked at
+  bool lineEndInRecord_ = false;
+  bool tagSplit_ = false;
+  std::array<std::size_t, kContactKeys> keys_{kNoKey, kNoKey, kNoKey, kNoKey};
+  std::size_t lines_ = 0;
+};
+
+}  // namespace vorantis::internal

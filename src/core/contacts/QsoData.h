@@ -1,0 +1,55 @@
+// One contact as read from a record text, and its validation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorantis {
+
+struct TQsoData {
+  // Room for a later frequency and time of the contact and a free text; no
+  // part of the program fills them yet.
+  double ReservedNumber1 = 0;
+  double ReservedNumber2 = 0;
+  std::string Call;       // as logged: no change of case, no trimming
+  std::uint8_t Band = 0;  // band code, 0 = none yet
+  std::uint8_t Mode = 0;  // mode code, 0 = none yet
+  std::string ReservedText;
+};
+
+inline constexpr std::string_view kInvalidCall = "INVALID CALL: ";
+inline constexpr std::string_view kInvalidBand = "INVALID BAND: ";
+inline constexpr std::string_view kInvalidMode = "INVALID MODE: ";
+
+void ClearQso(TQsoData& Qso);
+
+// The fields of a record that decide about a contact, as the field reader
+// gives them: no value for a field that is missing or cannot be read.
+struct ContactFields {
+  std::optional<std::string_view> Call;
+  std::optional<std::string_view> Band;
+  std::optional<std::string_view> Freq;
+  std::optional<std::string_view> Mode;
+};
+
+enum class ContactVerdict : std::uint8_t { Valid, InvalidCall, InvalidBand, InvalidMode };
+
+// The rules of a valid contact, checked in this order: a call of at least
+// three characters; a band (kept when Band is not 0 already, otherwise from
+// the BAND text, or from FREQ when BAND is missing or empty, which sets
+// Band); a mode (a MODE field that can be read always sets Mode, possibly to
+// 0; without one Mode is kept).
+ContactVerdict CheckContact(const ContactFields& Fields, std::uint8_t& Band, std::uint8_t& Mode);
+
+// Fills Qso from one record text. A contact is valid with a call of at least
+// three characters, a recognised band and a recognised mode. When it is not,
+// Reason receives the fault ("INVALID CALL: ", "INVALID BAND: " or
+// "INVALID MODE: ", checked in that order) followed by the whole record text;
+// after a valid contact Reason is left as it was. The band comes from the
+// BAND field, or from FREQ when BAND is missing or empty. A band already set
+// in Qso is kept; a readable MODE field always sets the mode, possibly to 0.
+bool ParseQso(std::string_view Record, std::string& Reason, TQsoData& Qso);
+
+}  // namespace vorantis

@@ -1,0 +1,25 @@
+// Numbers the full calls of an index so that calls equal without regard to
+// letter case share a number. The searches then answer "is this call
+// already listed?" with an array look-up instead of a scan of their lists.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "hands/CallIndex.h"
+
+namespace vorantis {
+
+class FullCallClasses {
+ public:
+  explicit FullCallClasses(const CallIndex& Index);
+  std::uint32_t Of(std::size_t Entry) const { return classOf_[Entry]; }
+  std::size_t Count() const { return count_; }
+
+ private:
+  std::vector<std::uint32_t> classOf_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace vorantis

@@ -1,0 +1,55 @@
+#include "hands/ResultLines.h"
+
+namespace vorantis {
+
+ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Looked)
+    : index_(Index), sink_(Sink) {
+  if (Looked == LookedOver::No) return;
+  classes_.emplace(Index);
+  written_.assign(classes_->Count(), false);
+  for (std::size_t k = 0; k < Index.Count() && !separatorClass_; ++k)
+    if (ReadsAsSeparator(k)) separatorClass_ = classes_->Of(k);
+}
+
+bool ResultLines::ReadsAsSeparator(std::size_t Entry) const {
+  const std::string& prefix = index_.PrefixList[Entry];
+  const std::string& suffix = index_.SuffixList[Entry];
+  return prefix.size() + suffix.size() == kGroupSeparator.size() &&
+         kGroupSeparator.starts_with(prefix) && kGroupSeparator.ends_with(suffix);
+}
+
+void ResultLines::Written(std::uint32_t Class) {
+  if (classes_) written_[Class] = true;
+}
+
+void ResultLines::AddCall(std::size_t Entry) {
+  sink_.AddCall(Entry);
+  if (classes_) Written(classes_->Of(Entry));
+  lastIsSeparator_ = ReadsAsSeparator(Entry);
+}
+
+void ResultLines::AddSeparator() {
+  sink_.AddSeparator();
+  if (separatorClass_) Written(*separatorClass_);
+  lastIsSeparator_ = true;
+}
+
+void ResultLines::AddGroup(std::span<const std::uint32_t> Entries) {
+  for (std::uint32_t entry : Entries) AddCall(entry);
+  AddSeparator();
+}
+
+void ResultLines::AddGroupOfMoreThanTwo(std::span<const std::uint32_t> Entries) {
+  if (Entries.size() > 2) AddGroup(Entries);
+}
+
+void ResultLines::AddCallOnce(std::size_t Entry) {
+  if (written_[classes_->Of(Entry)]) return;
+  AddCall(Entry);
+}
+
+void ResultLines::CloseGroup() {
+  if (!lastIsSeparator_) AddSeparator();
+}
+
+}  // namespace vorantis

@@ -1,0 +1,50 @@
+// The six hand searches over the call-sign index.
+//
+// Each hands the lines it writes to the results list to Results, in order:
+// full calls and, for the grouped searches, the separator "------" after
+// each group; the royal-flush search also its trace lines. The pair and
+// royal-flush searches drive a progress display (one step per entry, a look
+// at Cancel on every 11th) and return false when cancelled, having handed
+// on the complete groups written before.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "Progress.h"
+#include "hands/CallIndex.h"
+#include "hands/ResultSink.h"
+
+namespace vorantis {
+
+// Calls that differ only in their digits: same prefix letters, same suffix,
+// different full calls (Q5XY, Q7XY; S53MM, S57MM). InputCount (the length of
+// the input list) is the progress total.
+bool FindPairs(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+               ResultSink& Results);
+
+// Suffixes AAA, BBB, ..., ZZZ.
+void FindThreeOfAKind(const CallIndex& Index, ResultSink& Results);
+// Suffixes ABC, BCD, ..., XYZ.
+void FindStraights(const CallIndex& Index, ResultSink& Results);
+
+// For each two-letter pattern AA to ZZ, the calls whose suffix holds it, when
+// there are more than two.
+void FindFlushes(const CallIndex& Index, ResultSink& Results);
+
+// The letters a straight-flush call may begin with.
+inline constexpr std::string_view LeadLetters = "AKNW";
+// Four-character calls with one digit and one lead letter whose second
+// letters lie close together in the alphabet.
+void FindStraightFlushes(const CallIndex& Index, ResultSink& Results);
+
+// Calls with a three-letter suffix followed by the calls with the same first
+// two suffix letters and first digit whose third letter is one to four
+// letters further on. Trace lines note every suffix beginning with "CA".
+bool FindRoyalFlushes(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+                      ResultSink& Results);
+// The first digit of S, or NUL when it has none: what royal-flush partners
+// share.
+char FirstDigit(std::string_view S);
+
+}  // namespace vorantis

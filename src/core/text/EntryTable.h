@@ -1,0 +1,59 @@
+// The one table of the program's look-ups: numbered entries (lines of a
+// list, entries of the index) filed by a key taken from the entries
+// themselves, in open addressing. It holds only the numbers, so filing tens
+// of thousands of calls allocates nothing per entry. Keys are hashed with
+// TextHash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vorantis {
+
+class EntryTable {
+ public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  // A table without room: it finds nothing.
+  EntryTable() = default;
+  // A table with room for Entries entries.
+  explicit EntryTable(std::size_t Entries) {
+    std::size_t size = 16;
+    while (size < Entries * 2) size *= 2;
+    slots_.assign(size, kNone);
+  }
+
+  // How many entries it has room for; keeping it half empty keeps look-ups short.
+  std::size_t Capacity() const { return slots_.size() / 2; }
+
+  // The first entry added with the same key as Entry, or Entry itself when it
+  // is the first. Hash is the key's hash; SameKey(Other) tells whether the
+  // stored entry Other has the key of Entry. There must be room for Entry.
+  template <class SameKeyFn>
+  std::uint32_t FindOrAdd(std::size_t Hash, std::uint32_t Entry, SameKeyFn SameKey) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = Hash & mask;; slot = (slot + 1) & mask) {
+      if (slots_[slot] == kNone) {
+        slots_[slot] = Entry;
+        return Entry;
+      }
+      if (SameKey(slots_[slot])) return slots_[slot];
+    }
+  }
+
+  // The first entry with the key SameKey tests for, or kNone.
+  template <class SameKeyFn>
+  std::uint32_t Find(std::size_t Hash, SameKeyFn SameKey) const {
+    if (slots_.empty()) return kNone;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = Hash & mask;; slot = (slot + 1) & mask) {
+      if (slots_[slot] == kNone || SameKey(slots_[slot])) return slots_[slot];
+    }
+  }
+
+ private:
+  std::vector<std::uint32_t> slots_;
+};
+
+}  // namespace vorantis
