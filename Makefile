@@ -30,7 +30,7 @@ run: build
 	$(BUILD_DIR)/src/app/vorantis
 
 # The release suite runs last so its summary closes the output.
-test: test-fuzz test-sanitize test-release
+test: test-fuzz test-sanitize test-windows test-release
 
 test-release: test-deps
 	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -- -DVORANTIS_BUILD_TESTS=ON $(CMAKE_FLAGS)
@@ -76,9 +76,7 @@ windows:
 
 # The Windows build's tests under Wine: the core, reference, hostile and
 # window tests, and vorantis-cli.exe against the Linux tool on every sample
-# log, band and output. The first run on a machine builds Qt for Windows. Not
-# yet part of `make test`: in a fresh Wine prefix each test program waits
-# about 30 s for the Wine server to let go of its output.
+# log, band and output. The first run on a machine builds Qt for Windows.
 test-windows: build
 	WINDOWS_BUILD_DIR=$(WINDOWS_DIR)-tests VORANTIS_LINUX_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
 	  scripts/build-windows --tests
