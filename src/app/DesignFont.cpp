@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
@@ -43,6 +44,13 @@ bool TitleFits(const QGroupBox& Box) {
          Box.fontMetrics().horizontalAdvance(Box.title()) <= label.width();
 }
 
+// A bitmap font, such as Windows' own "MS Sans Serif", comes in a few sizes
+// only: asking it for a smaller one changes nothing.
+bool Scalable(const QFont& Font) {
+  const QFontInfo used(Font);
+  return QFontDatabase::isSmoothlyScalable(used.family(), used.styleName());
+}
+
 }  // namespace
 
 bool CaptionsFit(const QWidget& Window) {
@@ -58,6 +66,13 @@ bool CaptionsFit(const QWidget& Window) {
 void UseDesignFont(QWidget& Window, const QString& Family, int PixelSize,
                    const std::function<bool()>& AlsoFits) {
   QFont font(QFontDatabase::families().contains(Family) ? Family : QApplication::font().family());
+  font.setPixelSize(PixelSize);
+  Window.setFont(font);
+  const bool fits = CaptionsFit(Window) && (!AlsoFits || AlsoFits());
+  // A bitmap design font that does not fit (Wine's "MS Sans Serif" is wider
+  // than Windows' own) cannot be made smaller: the desktop's family takes its
+  // place.
+  if (!fits && !Scalable(font)) font = QFont(QApplication::font().family());
   for (int size = PixelSize;; --size) {
     font.setPixelSize(size);
     Window.setFont(font);

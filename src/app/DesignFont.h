@@ -1,10 +1,11 @@
 // The windows keep the fixed control sizes of their design, which were made
 // for one font: "MS Sans Serif" 8 pt (11 px) in the main window, "Arial"
-// 13 px in the progress dialog. Where that font is missing, the desktop's
-// family takes its place at the design's pixel size, whatever size the
-// desktop asks for (an 11 pt desktop font would cut captions and calls), and
-// is made smaller, a pixel at a time, until every caption fits its control
-// and whatever else the window has to show in full fits too.
+// 13 px in the progress dialog. Where that font is missing, or is a bitmap
+// font in which the captions do not fit, the desktop's family takes its
+// place at the design's pixel size, whatever size the desktop asks for (an
+// 11 pt desktop font would cut captions and calls), and is made smaller, a
+// pixel at a time, until every caption fits its control and whatever else
+// the window has to show in full fits too.
 #pragma once
 
 #include <QString>
