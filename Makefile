@@ -72,14 +72,14 @@ package: build
 # cross-built with MinGW-w64. The first run on a machine also builds Qt for
 # Windows from Debian's source (scripts/build-qt-windows) into ~/.cache.
 windows:
-	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) scripts/build-windows
+	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) scripts/build-windows -- $(CMAKE_FLAGS)
 
 # The Windows build's tests under Wine: the core, reference, hostile and
 # window tests, and vorantis-cli.exe against the Linux tool on every sample
 # log, band and output. The first run on a machine builds Qt for Windows.
 test-windows: build
 	WINDOWS_BUILD_DIR=$(WINDOWS_DIR)-tests VORANTIS_LINUX_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
-	  scripts/build-windows --tests
+	  scripts/build-windows --tests -- $(CMAKE_FLAGS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR)-tests --output-on-failure
 
 clean:
