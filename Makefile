@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`. Both install
 # what is missing (Debian packages: `make run` only what building and running
 # need), configure and build first. CMAKE_FLAGS, cmake settings such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gen-log: writes a realistic ADIF log of any size for the benchmarks. The
 // same contact count and variant always give the same bytes.
 #include <charconv>

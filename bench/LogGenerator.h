@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Realistic large ADIF logs for the benchmarks, always the same bytes for the
 // same contact count and variant number.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scan-angles FILE: counts the "<" of a file with memchr, reading it in
 // 256 KiB blocks as the import does. No ADIF reader can do less than find
 // every "<", so this is the floor the import's speed is measured against.

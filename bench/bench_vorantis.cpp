@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark suite: reading a log file, importing it, and the six hand
 // searches over the index of generated logs of 10,000, 100,000 and 1,000,000
 // contacts, plus the searches over an index of 20,000 distinct calls, each

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that `make package` builds with CPack: everything
 # `cmake --install` puts under /usr, plus the files a Debian package must
 # carry. Its run-time dependencies are computed from the programs by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows builds (MinGW-w64 cross-compilation): the libraries come from the
 # prefixes the build script hands over (the cross-built Qt and GoogleTest),
 # except CLI11.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows builds: how the programs are linked, and their resources (manifest,
 # icon, version).
 set(windows_sources ${PROJECT_SOURCE_DIR}/src/windows)

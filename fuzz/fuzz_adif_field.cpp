@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the field reader against a model of the tag grammar.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes as an ADIF log, through the import for
 // every band and the six hand searches on each resulting index.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line: vorantis [--band 40M|75M|160M] [FILE].
 // Qt's own options (-style, -platform, ...) are taken out by the application
 // object before these are read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows keep the fixed control sizes of their design, which were made
 // for one font: "MS Sans Serif" 8 pt (11 px) in the main window, "Arial"
 // 13 px in the progress dialog. Where that font is missing, or is a bitmap

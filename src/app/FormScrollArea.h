@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll area that carries the main window's controls (Memo1 lies below
 // the window's client area and is reached by scrolling). A scroll area
 // brings a control that takes the focus by Tab into view; while a command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two list boxes of the main window (input calls and search results).
 //
 // Their lines are byte strings straight from the log. Logs written today are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view of the two list boxes of the main window. Beyond a plain list it
 // explains itself when it is empty (a grey note in place of the lines), shows
 // a focus mark even when it has no line to put it on, and shows the whole

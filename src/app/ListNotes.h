@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two lists say about themselves: the grey note an empty list shows
 // in place of lines (why it is empty, in one sentence), and the tool tip with
 // the counts behind what it lists.

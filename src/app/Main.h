@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the main window. It holds every command of the program (the choice
 // of band, the import of an ADIF log, the six hand searches), the two lists and
 // the call-sign index the import builds and the searches read. The work itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorantis: the desktop program. It reads its command line (a band to choose
 // and a log to import at start, both optional), shows the main window and
 // runs until the window is closed. Nothing is saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TProgress: the small stay-on-top window that accompanies the import and the
 // pair and royal-flush searches. It shows a caption and a bar, lets the
 // window system catch up whenever the bar moves, and records a click on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save As..." of the two lists: their lines written to a file as the
 // command-line tool prints them.
 #pragma once

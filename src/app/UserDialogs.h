@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal windows the main window opens: the file dialogs of the import
 // and of "Save As...", and the error box. They sit behind this interface so
 // that tests can answer them without a person at the screen.

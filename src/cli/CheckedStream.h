@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing to standard output or standard error without losing a failure: a
 // full disk or a closed descriptor must end the run with an error, never with
 // a cut-off output and a success code.

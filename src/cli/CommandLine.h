@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of vorantis-cli: what it asks for, or why it is wrong.
 #pragma once
 

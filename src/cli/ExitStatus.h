@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit statuses of vorantis-cli, as --help and the manual page list them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a search's lines to a stream as the search finds them, in large
 // blocks: an output of a hundred million lines is never held in memory, and
 // a write error stops nothing but the writing (the stream reports it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start and the end of the run for the three standard descriptors.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A progress bar drawn on standard error, for the import and the long searches.
 #pragma once
 

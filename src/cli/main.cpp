@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vorantis-cli: imports an ADIF log for one band and prints the distinct base
 // calls worked there in SSB, or the lines of one hand search over them.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A search's lines kept as entry numbers of the index, four bytes a line
 // instead of a string: what a window holds to show millions of lines.
 #pragma once

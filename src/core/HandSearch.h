@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six hand searches as the front ends offer them: by the name the
 // command line takes and the caption the window shows, and started by that
 // choice. The searches themselves are in hands/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import of an ADIF log: the distinct base calls worked on one band in
 // single sideband, in the order of their first contact, and their index.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a long operation (the import, the pair and royal-flush searches) tells
 // whoever shows its progress, and the one question it asks back: was Cancel
 // pressed? The operation never knows about windows or terminals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field reader against a small model of the ADIF tag grammar.
 #pragma once
 

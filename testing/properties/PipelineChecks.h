@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties that hold for the import and the six hand searches whatever bytes
 // a log file holds. The fuzz targets call these on every generated input and
 // the hostile-log tests replay the inputs that once broke them.

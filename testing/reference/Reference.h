@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The straightforward versions of the import and of the six hand searches.
 //
 // They follow the program's algorithms step by step, without any of the

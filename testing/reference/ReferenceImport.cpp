@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import, one literal step after another. Positions in the comments and in
 // the loops count from 1, as the program's algorithms are written.
 #include <array>

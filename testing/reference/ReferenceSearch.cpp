@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six hand searches, one literal loop after another: every entry is
 // compared with every other one, and every "already holds" scans its list.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names for the cases of parameterised tests, taken from the name column of
 // their case table, so that ctest lists every case by what it checks and by
 // the same name on every run.

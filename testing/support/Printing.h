@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes shown in failure messages so that control characters, NULs and
 // bytes outside ASCII stay visible: each as \xNN.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source of generated test data: a Mersenne twister started from
 // a fixed number, so that every run draws the same data and a failure can be
 // repeated.

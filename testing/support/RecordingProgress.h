@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A progress display for tests, fuzzing and comparisons with the reference
 // versions: it writes down every call an operation makes and can answer
 // Cancel from a chosen question on.

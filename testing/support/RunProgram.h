@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program (vorantis-cli) in a child process, as a shell script would,
 // with its standard descriptors set up as scripts leave them: files, pipes,
 // /dev/full, or closed. Arguments reach it as they are: no shell, no quoting.

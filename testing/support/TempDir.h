@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of its own for a test, made with a name no other test or build
 // can hold at the same time, and removed with everything in it.
 #pragma once

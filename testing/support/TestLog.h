@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small builders for ADIF text used throughout the tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line: what it asks the window to do at
 // start, and the program's answers to --help, --version and mistakes.
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the application's font to a desktop font size for the length of a
 // test, as a desktop with a larger or smaller font setting would.
 #pragma once

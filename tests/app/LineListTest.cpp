@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list boxes of the main window on their own: how the bytes of a log are
 // shown and copied, the note of an empty list and its focus mark, and the
 // tool tip of a row too wide for the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, driven through its real widgets: start-up state, layout,
 // the import with its dialogs and progress, the six searches, cancel, the
 // commands locked while one runs, closing mid-command, and copying lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress dialog: what Start shows, when the bar moves and events run,
 // and how Cancel, Esc, Return and the window's close command are taken in.
 #include <QAccessible>

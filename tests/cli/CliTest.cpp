@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs vorantis-cli as a user or a script would and compares what it prints,
 // byte for byte, and how it ends.
 #include <gtest/gtest.h>

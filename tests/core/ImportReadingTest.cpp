@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import reads a log under a progress phase of its own: a block per step
 // for a regular file, Cancel taken between blocks, and a pipe whose writer
 // is slow or silent waited for a slice at a time with Cancel taken meanwhile.

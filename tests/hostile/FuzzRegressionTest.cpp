@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays, through the fuzz targets' own checks, every input that once made a
 // target fail (cases/<target>/) and the targets' starting corpus, so that a
 // fault fuzzing found stays fixed in the normal and the sanitizer builds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs that no logger should write, and paths that cannot be read: each must
 // end in a clean result or a clear error, never a crash, a hang or a list
 // that disagrees with the file. The files are generated here, in a temporary

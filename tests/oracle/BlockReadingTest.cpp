@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import reads a log a block at a time and carries an unfinished record
 // from one block to the next. Wherever the blocks happen to end (inside a
 // tag, between the CR and LF of a line end, inside an "<EOR>" that a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparisons of the differential tests that report the first line where the
 // fast core and the straightforward version part ways.
 #pragma once

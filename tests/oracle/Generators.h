@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random call signs, indexes and ADIF texts built to collide: small alphabets,
 // so that families differing only in the digit, equal suffix stems, nearby
 // third and second letters, duplicate and case-variant calls turn up often.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast import of the core against the straightforward one, on random ADIF
 // texts: every kind of line ending, Ctrl-Z, several records on a line, tags
 // in mixed case, "<EOR>" split across lines, lengths that run past the end or

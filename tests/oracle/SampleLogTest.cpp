@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public sample logs beside the project, imported for every band by the
 // core and by the straightforward version, then searched six ways: the input
 // lists, the indexes, the progress calls and every search's lines must agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast searches of the core against the straightforward ones, on random
 // indexes built to collide, on indexes filled by hand, and with Cancel
 // answered at random passes. Every difference in the lines, the trace lines,

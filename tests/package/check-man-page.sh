@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-man-page.sh PAGE [PROGRAM]
 # Renders a manual page as man(1) does for a terminal and fails on any warning
 # of the formatter. With PROGRAM, also checks that the page is in step with

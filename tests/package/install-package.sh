@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install-package.sh BUILD_DIR [CPACK]
 # Builds the Debian package from BUILD_DIR, checks it with lintian (when
 # present), installs it with apt-get, uses the installed programs and files,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one field of an ADIF record text by name.
 #pragma once
 

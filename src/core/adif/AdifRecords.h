@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the bytes of an ADIF file into record texts.
 //
 // A line ends at CR LF, at a lone CR or at a lone LF; reading stops at the

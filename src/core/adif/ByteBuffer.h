@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a whole log file, held once. A large file is read into memory
 // backed by huge pages where the system offers them: on a log of hundreds of
 // megabytes this saves tens of thousands of page faults. A buffer can also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the bytes that structure an ADIF text stand in a stretch of 64 bytes:
 // one bit per byte, bit i for byte i. The import finds every "<" and every
 // line end this way, 16 bytes per instruction where the processor allows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few file and memory operations the reader needs, in the form each
 // system offers them: Platform.cpp holds the POSIX versions,
 // PlatformWindows.cpp the Windows ones, and the build takes one of the two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows file access and memory for the reader (see Platform.h).
 #include "adif/Platform.h"
 

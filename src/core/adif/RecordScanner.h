@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the records of an ADIF text as it arrives, block after block,
 // without copying it.
 //

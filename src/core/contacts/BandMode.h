@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band and mode texts of ADIF records as one-byte codes; 0 means "not
 // recognised". Mode code 2 is single sideband.
 #pragma once

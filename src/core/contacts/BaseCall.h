@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The call proper of a logged call sign, without what a slash joins to it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band of a contact logged with a frequency (ADIF's FREQ, in MHz) and no
 // band text.
 #pragma once

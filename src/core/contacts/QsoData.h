@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One contact as read from a record text, and its validation.
 #pragma once
 

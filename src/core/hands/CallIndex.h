@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Call signs taken apart into the pieces the hand searches compare.
 //
 // For each call sign (upper-cased, longer than two characters) the index holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flushes: for each two-letter pattern AA, AB, ..., ZZ in turn, the full calls
 // whose suffix holds the pattern as neighbouring letters, each call once
 // without regard to letter case; a group of more than two calls is written,

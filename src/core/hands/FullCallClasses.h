@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers the full calls of an index so that calls equal without regard to
 // letter case share a number. The searches then answer "is this call
 // already listed?" with an array look-up instead of a scan of their lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairs: entries with the same prefix letters and the same suffix (a family)
 // whose full calls differ are partners. The whole family is written once, at
 // the pass of its first member with a partner: the first partner found, that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results list of a search as the search writes it: lines handed on to
 // a ResultSink. The rule of a group lives here: its full calls, then the
 // separator. Searches that look the list over before they append (pairs and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a hand search puts its lines: handed on one by one as the search
 // finds them, so that even an output of millions of lines is never held
 // whole. A window keeps them as entry numbers (CompactResults.h), the

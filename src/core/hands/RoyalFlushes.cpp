@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Royal flushes: for every entry with a three-letter suffix, in index order,
 // its full call followed by the full calls of its partners in index order:
 // entries whose suffix begins with the same two letters, whose prefix has the

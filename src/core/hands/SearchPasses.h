@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a long search (pairs, royal flushes) reports its passes: one step of
 // the progress display per pass and, on every 11th pass, the user interface
 // is let run and asked whether Cancel was pressed.

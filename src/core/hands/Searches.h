@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six hand searches over the call-sign index.
 //
 // Each hands the lines it writes to the results list to Results, in order:

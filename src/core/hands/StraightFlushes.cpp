@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Straight flushes, per digit 0 to 9 and per lead letter A, K, N, W: the
 // four-character full calls holding the digit (each once without regard to
 // letter case) are walked by their second letter from A to Z. Every third

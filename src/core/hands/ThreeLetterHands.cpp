@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three of a kind (AAA to ZZZ) and straights (ABC to XYZ): the calls whose
 // suffix is exactly one of the patterns, pattern by pattern in alphabetical
 // order, each call once. Entries are sorted into their pattern's bucket in one

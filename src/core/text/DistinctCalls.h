@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input list while an import fills it: the distinct base calls in the
 // order of their first contact, each as first logged, with the look-up "is
 // this call listed already, without regard to letter case?" in constant time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of the program's look-ups: numbered entries (lines of a
 // list, entries of the index) filed by a key taken from the entries
 // themselves, in open addressing. It holds only the numbers, so filing tens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte-string helpers shared by the whole program. A "letter" here is one of
 // the ASCII letters: every other byte passes through unchanged, so log text is
 // never decoded or converted.

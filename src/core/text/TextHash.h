@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one hashing scheme of the program's look-up tables: FNV-1a over the
 // bytes, finished with a mix so that the low bits a table uses depend on
 // every byte. A key of several pieces adds them one after another; a look-up
