@@ -10,30 +10,29 @@
 
 #include "adif/AdifField.h"
 #include "adif/AdifRecords.h"
-#include "adif/FileReader.h"
-#include "adif/Platform.h"
 #include "adif/RecordScanner.h"
 #include "contacts/BandMode.h"
 #include "contacts/BaseCall.h"
 #include "contacts/QsoData.h"
+#include "io/BlockBuffer.h"
+#include "io/FileReader.h"
+#include "io/Platform.h"
 #include "text/DistinctCalls.h"
 #include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
 
+using internal::BlockBuffer;
+using internal::kBlockSize;
+using internal::kScanPadding;
 using internal::RecordSpan;
 
 // The caption of the phase that reads the file before it is analysed.
 constexpr std::string_view kReadingCaption = "Reading ADIF file: ";
 
-// The file is read in blocks of this size: small enough to stay in the
-// processor's caches, large enough that the system calls cost nothing.
-constexpr std::size_t kBlockSize = std::size_t{256} << 10;
 // Far beyond any real log, and below what record positions can count.
 constexpr std::uint64_t kLargestFile = (std::uint64_t{4} << 30) - 1;
-// Bytes the record scanner may look at beyond the end of what it scans.
-constexpr std::size_t kScanPadding = 64;
 
 // A byte search for the short texts of calls, quicker there than memchr.
 bool Holds(std::string_view text, char c) {
@@ -216,44 +215,6 @@ class ImportRun {
   ContactCollector collector_;
   internal::RecordScanner scanner_;
   std::size_t linesStepped_ = 0;
-};
-
-// A block buffer that keeps the unfinished record at its front. It grows only
-// for a record longer than a block, by half again, which on Linux moves no
-// bytes (realloc remaps large blocks).
-class BlockBuffer {
- public:
-  BlockBuffer() { Reserve(kBlockSize); }
-  ~BlockBuffer() { std::free(data_); }
-  BlockBuffer(const BlockBuffer&) = delete;
-  BlockBuffer& operator=(const BlockBuffer&) = delete;
-
-  char* Data() { return data_; }
-  std::size_t Filled() const { return filled_; }
-  // Room for a block behind what is filled.
-  char* Room() {
-    Reserve(filled_ + kBlockSize);
-    return data_ + filled_;
-  }
-  void Added(std::size_t bytes) { filled_ += bytes; }
-  void DropFront(std::size_t bytes) {
-    std::memmove(data_, data_ + bytes, filled_ - bytes);
-    filled_ -= bytes;
-  }
-
- private:
-  void Reserve(std::size_t bytes) {
-    if (bytes + kScanPadding <= capacity_) return;
-    const std::size_t capacity = std::max(bytes + kScanPadding, capacity_ + capacity_ / 2);
-    char* grown = static_cast<char*>(std::realloc(data_, capacity));
-    if (grown == nullptr) throw std::bad_alloc();
-    data_ = grown;
-    capacity_ = capacity;
-  }
-
-  char* data_ = nullptr;
-  std::size_t capacity_ = 0;
-  std::size_t filled_ = 0;
 };
 
 // The first pass over a regular file, as the phase that reads it: its lines,

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Progress.h"
-#include "adif/ByteBuffer.h"
-#include "adif/FileReader.h"    // CannotReadMessage: the text for an unreadable file
+#include "io/ByteBuffer.h"
+#include "io/FileReader.h"    // CannotReadMessage: the text for an unreadable file
 #include "contacts/BandMode.h"  // the band choices and their codes
 #include "hands/CallIndex.h"
 

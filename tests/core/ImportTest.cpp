@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "Import.h"
-#include "adif/FileReader.h"
+#include "io/FileReader.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "adif/FileReader.h"
+#include "io/FileReader.h"
 #include "properties/AdifFieldChecks.h"
 #include "properties/PipelineChecks.h"
 

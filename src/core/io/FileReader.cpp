@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/FileReader.h"
+#include "io/FileReader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 
-#include "adif/Platform.h"
+#include "io/Platform.h"
 
 namespace vorantis {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Progress.h"
-#include "adif/ByteBuffer.h"
+#include "io/ByteBuffer.h"
 
 namespace vorantis {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/ByteBuffer.h"
+#include "io/ByteBuffer.h"
 
 #include <cstring>
 #include <new>
 #include <utility>
 
-#include "adif/Platform.h"
+#include "io/Platform.h"
 
 namespace vorantis {
 

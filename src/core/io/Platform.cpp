@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX file access and memory for the reader (see Platform.h).
-#include "adif/Platform.h"
+#include "io/Platform.h"
 
 #include <fcntl.h>
 #include <poll.h>

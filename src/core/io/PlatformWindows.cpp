@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows file access and memory for the reader (see Platform.h).
-#include "adif/Platform.h"
+#include "io/Platform.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
