@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "DesktopFont.h"
+#include "FakeDialogs.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "LineList.h"
@@ -44,64 +45,10 @@
 #include "support/TestLog.h"
 
 using namespace vorantis;
+using vorantis::testing::FakeDialogs;
+using vorantis::testing::ProgressWatcher;
 
 namespace {
-
-// Answers the file dialogs from queues (an empty queue cancels a dialog) and
-// keeps what the window asked and showed.
-class FakeDialogs : public UserDialogs {
- public:
-  std::optional<QString> AskOpenFile(QWidget*, const QString& Title,
-                                     const QString& Filter) override {
-    Titles.append(Title);
-    Filters.append(Filter);
-    if (Answers.empty()) return std::nullopt;
-    std::optional<QString> answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-  }
-  std::optional<QString> AskSaveFile(QWidget*, const QString& Title,
-                                     const QString& Suggested) override {
-    Titles.append(Title);
-    Suggestions.append(Suggested);
-    if (SaveAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = SaveAnswers.front();
-    SaveAnswers.pop_front();
-    return answer;
-  }
-  void ShowError(QWidget* Parent, const QString& Text) override {
-    Errors.append(Text);
-    ImportEnabledAtError.append(
-        Parent->findChild<QWidget*>(QStringLiteral("Button3"))->isEnabled());
-  }
-
-  std::deque<std::optional<QString>> Answers;
-  std::deque<std::optional<QString>> SaveAnswers;
-  QStringList Suggestions;
-  QStringList Titles;
-  QStringList Filters;
-  QStringList Errors;
-  QList<bool> ImportEnabledAtError;
-};
-
-// Calls Action on the progress dialog whenever a running command lets events
-// run while the dialog is on screen.
-class ProgressWatcher {
- public:
-  explicit ProgressWatcher(std::function<void(TProgress&)> Action) : FAction(std::move(Action)) {
-    FTimer.setInterval(0);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
-      for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* progress = qobject_cast<TProgress*>(window); progress && progress->isVisible())
-          FAction(*progress);
-    });
-    FTimer.start();
-  }
-
- private:
-  std::function<void(TProgress&)> FAction;
-  QTimer FTimer;
-};
 
 QString ProgressCaption(TProgress& Progress) {
   return Progress.findChild<QLabel*>(QStringLiteral("Label1"))->text();
@@ -792,6 +739,55 @@ class TForm1Test : public QObject {
     QCOMPARE(FForm->focusWidget(), Button(qPrintable(button)));
   }
 
+  // Every outcome of an import empties Results and gives SearchBox its first
+  // caption: the lines of a search are entry numbers of the index the import
+  // replaces, and must never be shown, copied or saved against another.
+  void importEmptiesTheResultsOfTheLastIndex_data() {
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("same log on another band") << QStringLiteral("same");
+    QTest::newRow("log with more calls") << QStringLiteral("bigger");
+    QTest::newRow("cancelled") << QStringLiteral("cancelled");
+    QTest::newRow("unreadable") << QStringLiteral("unreadable");
+  }
+  void importEmptiesTheResultsOfTheLastIndex() {
+    QFETCH(QString, outcome);
+    // Flushes on 40M; on 75M the log has two calls only.
+    std::string log = LogOf({"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB", "Q5YAB"});
+    log += testing::Qso("Q1XY", "80M") + testing::Qso("Q2XY", "80M");
+    const QString first = WriteLog(QStringLiteral("first.adi"), log);
+    ChooseBand(0);
+    Import(first);
+    QTest::mouseClick(Button("Button7"), Qt::LeftButton);
+    QCOMPARE(Lines(Results()).size(), 6);
+
+    QString second = first;
+    if (outcome == QLatin1String("bigger"))
+      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(PairFamilies(300), "80M"));
+    else if (outcome == QLatin1String("cancelled"))
+      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(PairFamilies(1500), "80M"));
+    else if (outcome == QLatin1String("unreadable"))
+      second = FDir.filePath(QStringLiteral("missing.adi"));
+    bool resultsEmptyAtProgress = true;
+    {
+      ProgressWatcher watcher([&](TProgress& progress) {
+        resultsEmptyAtProgress = resultsEmptyAtProgress && Results()->model()->rowCount() == 0 &&
+                                 SearchCaption() == QLatin1String("Search Results");
+        if (outcome == QLatin1String("cancelled"))
+          QTest::mouseClick(progress.findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                            Qt::LeftButton);
+      });
+      FDialogs->Answers.push_back(second);
+      ChooseBand(1);
+      QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+      FForm->show();
+      QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+    QVERIFY(resultsEmptyAtProgress);
+    QCOMPARE(Lines(Results()), QStringList());
+    QCOMPARE(SearchCaption(), QStringLiteral("Search Results"));
+    QCOMPARE(Results()->accessibleName(), QStringLiteral("Search Results"));
+  }
+
   // Cancel during any phase of the import leaves the input list and the
   // index empty, whatever the last import left.
   void cancelledImportLeavesListsEmpty_data() {
@@ -1007,8 +1003,6 @@ class TForm1Test : public QObject {
     QTest::newRow("LOG.ADIF on Memo1") << QStringList{"LOG.ADIF"} << "Memo1" << true << true << "";
     QTest::newRow("log.Adi on a button")
         << QStringList{"log.Adi"} << "Button6" << true << true << "";
-    QTest::newRow("no band chosen")
-        << QStringList{"log.adi"} << "Results" << false << true << "No band selected";
     QTest::newRow("log.txt") << QStringList{"log.txt"} << "InputList" << true << false << "";
     QTest::newRow("two logs") << QStringList{"log.adi", "other.adi"} << "InputList" << true << false
                               << "";
@@ -1072,10 +1066,85 @@ class TForm1Test : public QObject {
     QCOMPARE(list->Placeholder(), QString());
     QVERIFY(FDialogs->Errors.isEmpty());
     QVERIFY(FDialogs->Titles.isEmpty());
-    // Chosen once: another band does not import the log again.
+    // Another band reads the log again, for that band.
     ChooseBand(0);
+    QTRY_VERIFY(list->Placeholder().startsWith("No 40M SSB contacts in start.adi"));
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QVERIFY(FDialogs->Titles.isEmpty());
+  }
+
+  // A log dropped before a band is chosen waits for one, named in the input
+  // list, as a log named at start does; the band's click imports it.
+  void droppedLogWaitsForABand() {
+    const QString log = WriteLog(QStringLiteral("dropped.adi"), LogOf({"Q5XY", "Q7XY"}));
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(log)});
+    QWidget* target = InputList()->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), enter.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
     QTest::qWait(20);
-    QCOMPARE(InputList()->model()->rowCount(), 2);
+    QVERIFY(FDialogs->Errors.isEmpty());
+    QCOMPARE(Child<LineListView>("InputList")->Placeholder(),
+             QStringLiteral("Choose a band to import dropped.adi"));
+    ChooseBand(0);
+    QTRY_COMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
+    QVERIFY(FDialogs->Titles.isEmpty());
+  }
+
+  // Choosing another band after an import reads the same log again for it,
+  // under the progress dialog; the notes name the band the list holds. A log
+  // that has gone since gives the usual message and empty lists.
+  void bandChangeReadsTheLogAgain() {
+    std::string log = LogOf({"Q1AB", "Q2AB"});
+    log += testing::Qso("Q3CD", "80M");
+    const QString path = WriteLog(QStringLiteral("both.adi"), log);
+    ImportCalls({}, QStringLiteral("unused.adi"));
+    Import(path);
+    QCOMPARE(Lines(InputList()), (QStringList{"Q1AB", "Q2AB"}));
+    QVERIFY(InputList()->toolTip().contains(QStringLiteral("on 40M")));
+
+    QStringList captions;
+    {
+      ProgressWatcher watcher([&](TProgress& progress) {
+        if (!captions.contains(ProgressCaption(progress)))
+          captions.append(ProgressCaption(progress));
+      });
+      ChooseBand(1);
+      QTRY_COMPARE(Lines(InputList()), QStringList{"Q3CD"});
+    }
+    QVERIFY(captions.contains(QStringLiteral("Importing ADIF file: both.adi")));
+    QVERIFY(InputList()->toolTip().contains(QStringLiteral("on 75M")));
+    QVERIFY(FDialogs->Titles.size() == 2);  // the two imports, no dialog for the band
+
+    QVERIFY(QFile::remove(path));
+    ChooseBand(2);
+    QTRY_COMPARE(FDialogs->Errors,
+                 QStringList{R"(Cannot read "both.adi": No such file or directory)"});
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
+  }
+
+  // Within a run, the Open dialog starts in the folder of the last log.
+  void openDialogStartsInTheLastLogsFolder() {
+    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("logs")));
+    ImportCalls({"Q5XY"}, QStringLiteral("logs/first.adi"));
+    FDialogs->Answers.push_back(std::nullopt);
+    QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+    QCOMPARE(FDialogs->Folders, (QStringList{QString(), FDir.filePath(QStringLiteral("logs"))}));
+  }
+
+  // Before any import, a search says to import a log first.
+  void searchBeforeAnyImportSaysToImportFirst() {
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    QCOMPARE(SearchCaption(), QStringLiteral("Results for Pairs"));
+    QCOMPARE(Child<LineListView>("Results")->Placeholder(),
+             QStringLiteral("Import a log first, then search its calls"));
   }
 
   // On the public logs the window lists exactly what the command-line tool
