@@ -43,6 +43,9 @@ const QString kAdifFilter = QStringLiteral(
 // A real special-event call of ten characters, of average width.
 const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
 
+// The design's font: "MS Sans Serif" 8 pt, 11 pixels high.
+constexpr int kDesignPixelSize = 11;
+
 const QString kSaveAsName = QStringLiteral("SaveAsAction");
 
 // SearchBox's caption (and the results list's name) until the first search.
@@ -117,9 +120,12 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
       FInputLines(new LineListModel(this)),
       FResultLines(new LineListModel(this)) {
   ui->setupUi(this);
-  // The lists are as narrow as the design made them; the font is chosen so
-  // that a ten-character call (a special-event call) fits them.
-  UseDesignFont(*this, QStringLiteral("MS Sans Serif"), 11, [this] {
+  // The design's layout, grown with a larger desktop font. The lists are as
+  // narrow as the design made them; the font is chosen so that a
+  // ten-character call (a special-event call) fits them.
+  const double scale = DesktopScale(kDesignPixelSize);
+  ScaleLayout(*this, scale);
+  UseDesignFont(*this, QStringLiteral("MS Sans Serif"), qRound(kDesignPixelSize * scale), [this] {
     return ui->InputList->FitsBesideScrollBar(kTenCharacterCall) &&
            ui->Results->FitsBesideScrollBar(kTenCharacterCall);
   });
@@ -128,7 +134,7 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(521, 304);
+  setFixedSize(Scaled(QSize(521, 304), scale));
   move(318, 110);
   setWindowIcon(ProgramIcon());
 

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignFont.h"
 #include "DesktopFont.h"
 #include "FakeDialogs.h"
 #include "HandSearch.h"
@@ -143,6 +144,10 @@ class TForm1Test : public QObject {
   void initTestCase() {
     QVERIFY(FDir.isValid());
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The desktop's font as large as the design's: its layout, unscaled.
+    QFont design = QApplication::font();
+    design.setPixelSize(11);
+    QApplication::setFont(design);
   }
 
   void init() {
@@ -242,6 +247,74 @@ class TForm1Test : public QObject {
     QCOMPARE(control->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
     if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
+  }
+
+  // A desktop font larger than the design's grows both windows, layout and
+  // font alike, by the ratio of the fonts' heights; a smaller one leaves the
+  // design as it is. Controls stay inside their groups, apart from each
+  // other, and every caption fits.
+  void windowsGrowWithTheDesktopFont_data() {
+    QTest::addColumn<int>("desktopPixels");
+    QTest::newRow("8 px") << 8;
+    QTest::newRow("9 pt (12 px)") << 12;
+    QTest::newRow("11 pt (15 px)") << 15;
+    QTest::newRow("14 pt (19 px)") << 19;
+    QTest::newRow("16 pt (21 px)") << 21;
+  }
+  void windowsGrowWithTheDesktopFont() {
+    QFETCH(int, desktopPixels);
+    const DesktopFontSize desktop(desktopPixels, DesktopFontSize::Pixels);
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FDialogs = dialogs.get();
+    FForm = std::make_unique<TForm1>(std::move(dialogs));
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+
+    const double scale = std::max(1.0, desktopPixels / 11.0);
+    QCOMPARE(FForm->size(), QSize(qRound(521 * scale), qRound(304 * scale)));
+    QCOMPARE(FForm->maximumSize(), FForm->size());
+    QCOMPARE(Button("Button4")->geometry(), QRect(qRound(111 * scale), qRound(20 * scale),
+                                                  qRound(228 * scale) - qRound(111 * scale),
+                                                  qRound(45 * scale) - qRound(20 * scale)));
+    QVERIFY(FForm->font().pixelSize() <= qRound(11 * scale));
+    QVERIFY(FForm->font().pixelSize() >= qRound(11 * scale) - 2);
+    QVERIFY(CaptionsFit(*FForm));
+    const auto placed = [](QWidget* Parent) {
+      QList<QWidget*> controls;
+      for (QWidget* child : Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
+          controls.append(child);
+      return controls;
+    };
+    for (const char* group : {"GroupBox1", "SearchBox", "BandSelect"}) {
+      QWidget* box = Child<QWidget>(group);
+      const QList<QWidget*> controls = placed(box);
+      for (QWidget* control : controls) {
+        QVERIFY2(box->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (QWidget* other : controls)
+          QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                   qPrintable(control->objectName() + " " + other->objectName()));
+      }
+    }
+    QVERIFY(!Child<QWidget>("GroupBox1")
+                 ->geometry()
+                 .intersects(Child<QWidget>("SearchBox")->geometry()));
+    // Memo1 stays below the first view, reached by scrolling.
+    QVERIFY(Child<QWidget>("Memo1")->y() >= Child<QWidget>("FormScroller")->height());
+
+    TProgress progress(FForm.get());
+    const double dialogScale = std::max(1.0, desktopPixels / 13.0);
+    QCOMPARE(progress.size(), QSize(qRound(396 * dialogScale), qRound(88 * dialogScale)));
+    QVERIFY(CaptionsFit(progress));
+    auto* label = progress.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label->fontMetrics().height() <= label->height());
+    const QList<QWidget*> parts = placed(&progress);
+    for (QWidget* part : parts) {
+      QVERIFY2(progress.rect().contains(part->geometry()), qPrintable(part->objectName()));
+      for (QWidget* other : parts)
+        QVERIFY2(other == part || !other->geometry().intersects(part->geometry()),
+                 qPrintable(part->objectName() + " " + other->objectName()));
+    }
   }
 
   // Whatever size the desktop's font has, no caption is cut off by the fixed
