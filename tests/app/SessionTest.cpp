@@ -115,7 +115,8 @@ struct Model {
   std::optional<ImportStatus> Outcome;  // of that import
   std::optional<HandSearch> Search;     // the search since the import, if any
   bool SearchCancelled = false;
-  QStringList Errors;  // every error box so far
+  QStringList Errors;                      // every error box so far
+  QString Memo = QStringLiteral("Memo1");  // royal flushes append their notes
 
   bool Loaded() const { return Outcome == ImportStatus::Done; }
 };
@@ -256,6 +257,16 @@ class SessionTest : public QObject {
     });
     FModel.Search = info.Id;
     FModel.SearchCancelled = Cancel;
+    if (info.Id != HandSearch::RoyalFlushes || !FModel.Loaded()) return;
+    const QString memo = Child<QPlainTextEdit>("Memo1")->toPlainText();
+    // A cancelled search notes what it found before it stopped.
+    if (Cancel && memo.startsWith(FModel.Memo)) {
+      FModel.Memo = memo;
+      return;
+    }
+    for (const QString& line :
+         Texts(FOracle.For(FModel.Log, FModel.LogBand).Searches.at(info.Id).Trace))
+      FModel.Memo += "\n" + line;
   }
 
   // Copy All and Save As of one list: what they give is what it shows.
@@ -346,6 +357,10 @@ class SessionTest : public QObject {
     } else if (!note.isEmpty()) {
       return QStringLiteral("input note \"%1\" before any import").arg(note);
     }
+
+    if (Child<QPlainTextEdit>("Memo1")->toPlainText() != FModel.Memo)
+      return QStringLiteral("Memo1 holds \"%1\", expected \"%2\"")
+          .arg(Child<QPlainTextEdit>("Memo1")->toPlainText(), FModel.Memo);
 
     // The results, their caption and note.
     LineListView* results = List(false);
