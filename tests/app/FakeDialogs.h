@@ -28,24 +28,29 @@ class FakeDialogs : public UserDialogs {
     Titles.append(Title);
     Filters.append(Filter);
     Folders.append(Folder);
-    if (Answers.empty()) return std::nullopt;
-    std::optional<QString> answer = Answers.front();
-    Answers.pop_front();
-    return answer;
+    return Next(Answers);
   }
   std::optional<QString> AskSaveFile(QWidget*, const QString& Title,
                                      const QString& Suggested) override {
     Titles.append(Title);
     Suggestions.append(Suggested);
-    if (SaveAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = SaveAnswers.front();
-    SaveAnswers.pop_front();
-    return answer;
+    return Next(SaveAnswers);
   }
   void ShowError(QWidget* Parent, const QString& Text) override {
     Errors.append(Text);
     ImportEnabledAtError.append(
         Parent->findChild<QWidget*>(QStringLiteral("Button3"))->isEnabled());
+  }
+
+  // The first answer of Queue, taken off it; nullopt for an empty queue.
+  static std::optional<QString> Next(std::deque<std::optional<QString>>& Queue) {
+    if (Queue.empty() || !Queue.front().has_value()) {
+      if (!Queue.empty()) Queue.pop_front();
+      return std::nullopt;
+    }
+    const QString answer = *Queue.front();
+    Queue.pop_front();
+    return answer;
   }
 
   std::deque<std::optional<QString>> Answers;

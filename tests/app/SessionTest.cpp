@@ -2,10 +2,11 @@
 // Whole sessions at the main window: seeded random sequences of what an
 // operator does (choose a band, import a log or a file that cannot be read,
 // cancel an import or a search, run each search, drop a log, copy and save
-// a list), checked after every step against a model of what the window must
-// show: the calls the core imports for the log and band, the lines of the
-// search over them (or a cut of them at a group's end when cancelled, or
-// nothing), and captions and notes that fit.
+// a list, take a log away and bring it back), checked after every step
+// against a model of what the window must show: the calls the core imports
+// for the log and band, the lines of the search over them (or a cut of them
+// at a group's end when cancelled, or nothing), and captions and notes that
+// fit.
 //
 // A failing session prints its seed and every step; run it alone with
 // VORANTIS_SESSION_SEED=N (and VORANTIS_SESSION_STEPS=M for longer ones).
@@ -130,6 +131,7 @@ class SessionTest : public QObject {
   QTemporaryDir FDir;
   QStringList FLogs;    // real and generated logs
   QString FUnreadable;  // a path that cannot be read
+  QString FMoving;      // a generated log that goes away and comes back
   Oracle FOracle;
 
   FakeDialogs* FDialogs = nullptr;
@@ -166,7 +168,7 @@ class SessionTest : public QObject {
     FModel.Log = Path;
     FModel.LogBand = FModel.Band;
     FModel.Search.reset();
-    if (Path == FUnreadable) {
+    if (!QFileInfo::exists(Path)) {
       FModel.Outcome = ImportStatus::Unreadable;
       FModel.Errors.append(
           QStringLiteral("Cannot read \"%1\": No such file or directory").arg(NameOf(Path)));
@@ -401,6 +403,17 @@ class SessionTest : public QObject {
     return {};
   }
 
+  // Takes FMoving away, or brings it back: a log imported before may be gone
+  // when a band change reads it again.
+  QString MoveLog() {
+    const QString away = FMoving + QStringLiteral(".away");
+    const bool present = QFileInfo::exists(FMoving);
+    FSteps.append(QStringLiteral("%1 %2").arg(present ? "remove" : "restore", NameOf(FMoving)));
+    if (!(present ? QFile::rename(FMoving, away) : QFile::rename(away, FMoving)))
+      return QStringLiteral("cannot move %1").arg(FMoving);
+    return {};
+  }
+
   const QString& PickLog(testing::Random& Random) {
     return FLogs[static_cast<qsizetype>(Random.Below(static_cast<std::size_t>(FLogs.size())))];
   }
@@ -424,6 +437,7 @@ class SessionTest : public QObject {
           Drop(PickLog(Random));
         break;
       case 5:
+        if (Random.Chance(20)) return MoveLog();
         return CopyAndSave(Random.Chance(50), Random);
       default: {
         const std::size_t search = Random.Below(kHandSearches.size());
@@ -455,6 +469,7 @@ class SessionTest : public QObject {
       FLogs.append(file.fileName());
     }
     FUnreadable = FDir.filePath(QStringLiteral("gone.adi"));
+    FMoving = FLogs.constLast();
   }
 
   void sessionFollowsTheModel_data() {
@@ -479,6 +494,7 @@ class SessionTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     FModel = Model();
     FSteps.clear();
+    if (!QFileInfo::exists(FMoving)) QVERIFY(QFile::rename(FMoving + ".away", FMoving));
 
     testing::Random random(static_cast<std::uint32_t>(seed));
     for (int i = 0; i < steps; ++i) {
