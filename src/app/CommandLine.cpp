@@ -10,12 +10,47 @@ namespace {
 
 const QString kBandOption = QStringLiteral("band");
 
+// ADIF and every logger call the 75 m band 80M; the window's choice is 75M.
+const QString kOtherNameOf75M = QStringLiteral("80M");
+constexpr int k75MChoice = 1;
+
 QString BandList() {
   QStringList names;
-  for (const std::string_view band : kBandChoices)
-    names.append(QString::fromLatin1(band.data(), static_cast<qsizetype>(band.size())));
+  for (const std::string_view band : kBandChoices) {
+    QString name = QString::fromLatin1(band.data(), static_cast<qsizetype>(band.size()));
+    if (band == kBandChoices[k75MChoice]) name += QStringLiteral(" (or %1)").arg(kOtherNameOf75M);
+    names.append(name);
+  }
   return names.join(QStringLiteral(", "));
 }
+
+int BandOfOption(const QString& Text) {
+  if (Text.compare(kOtherNameOf75M, Qt::CaseInsensitive) == 0) return k75MChoice;
+  return FindBandChoice(Text.toStdString());
+}
+
+// The options QGuiApplication and QApplication take out of the command line
+// themselves, with one or two dashes: those followed by a value, and those
+// without one. Any of them may also be written -name=value.
+const QStringList kQtOptionsWithValue{"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "geometry",
+                                      "qwindowtitle",
+                                      "title",
+                                      "qwindowicon",
+                                      "icon",
+                                      "session",
+                                      "display",
+                                      "name",
+                                      "style",
+                                      "stylesheet",
+                                      "qmljsdebugger",
+                                      "visual"};
+const QStringList kQtOptionsAlone{"reverse", "testability", "widgetcount",
+                                  "nograb",  "dograb",      "sync"};
 
 }  // namespace
 
@@ -46,22 +81,46 @@ StartRequest ReadStartRequest(const QCommandLineParser& Parser) {
   if (!files.isEmpty()) request.File = files.first();
   if (Parser.isSet(kBandOption)) {
     const QString band = Parser.value(kBandOption);
-    request.Band = FindBandChoice(band.toStdString());
+    request.Band = BandOfOption(band);
     if (request.Band < 0)
       request.Error = QStringLiteral("unknown band \"%1\": choose %2").arg(band, BandList());
   }
   return request;
 }
 
-bool AsksForHelpOrVersion(const QStringList& Arguments) {
-  for (qsizetype i = 1; i < Arguments.size(); ++i) {
+QStringList WithoutQtOptions(const QStringList& Arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < Arguments.size(); ++i) {
     const QString& argument = Arguments[i];
-    if (argument == QLatin1String("--")) return false;
-    if (argument == QLatin1String("-h") || argument == QLatin1String("--help") ||
-        argument == QLatin1String("-v") || argument == QLatin1String("--version"))
-      return true;
+    if (i == 0 || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+      kept.append(argument);
+      continue;
+    }
+    if (argument == QLatin1String("--")) {
+      kept.append(Arguments.mid(i));
+      break;
+    }
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const bool valueAttached = name.contains(QLatin1Char('='));
+    name = name.section(QLatin1Char('='), 0, 0);
+    if (kQtOptionsAlone.contains(name)) continue;
+    if (kQtOptionsWithValue.contains(name)) {
+      if (!valueAttached) ++i;  // its value
+      continue;
+    }
+    kept.append(argument);
   }
-  return false;
+  return kept;
+}
+
+QString VersionText(const QString& Version) {
+  return Version + QStringLiteral(
+                       "\n"
+                       "Copyright (C) 2026 the Vorantis authors.\n"
+                       "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                       "<https://gnu.org/licenses/gpl.html>.\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.");
 }
 
 }  // namespace vorantis

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop program's command line: vorantis [--band 40M|75M|160M] [FILE].
+// The desktop program's command line: vorantis [--band 40M|75M|160M] [FILE];
+// 80M is another name of 75M.
 // Qt's own options (-style, -platform, ...) are taken out by the application
 // object before these are read.
 #pragma once
@@ -25,8 +26,14 @@ struct StartRequest {
 // parsed without error.
 StartRequest ReadStartRequest(const QCommandLineParser& Parser);
 
-// Whether Arguments ask only for the help or the version text, which need
-// no display.
-bool AsksForHelpOrVersion(const QStringList& Arguments);
+// Arguments (the program's name first) without the options that the
+// application object takes for itself (-style fusion, -platform xcb, ...),
+// so that the command line can be checked before there is one: a mistake is
+// reported even where no display can be reached.
+QStringList WithoutQtOptions(const QStringList& Arguments);
+
+// The version followed by the program's copyright and licence, as --version
+// prints it after the program's name.
+QString VersionText(const QString& Version);
 
 }  // namespace vorantis

@@ -7,10 +7,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace vorantis {
 namespace {
@@ -53,6 +56,42 @@ bool Scalable(const QFont& Font) {
 }
 
 }  // namespace
+
+double DesktopScale(int PixelSize) {
+  const QFont desktop = QApplication::font();
+  double height = desktop.pixelSize();
+  if (height <= 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    height =
+        desktop.pointSizeF() * (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+  }
+  return std::max(1.0, height / PixelSize);
+}
+
+QSize Scaled(const QSize& Size, double Scale) {
+  return {qRound(Size.width() * Scale), qRound(Size.height() * Scale)};
+}
+
+QRect Scaled(const QRect& Rect, double Scale) {
+  const int left = qRound(Rect.x() * Scale);
+  const int top = qRound(Rect.y() * Scale);
+  return {left, top, qRound((Rect.x() + Rect.width()) * Scale) - left,
+          qRound((Rect.y() + Rect.height()) * Scale) - top};
+}
+
+void ScaleLayout(QWidget& Window, double Scale) {
+  if (Scale == 1.0) return;
+  for (QWidget* control : Window.findChildren<QWidget*>()) {
+    // The parts a control makes of itself (scroll bars, viewports) follow it.
+    const QString name = control->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || control->isWindow()) continue;
+    if (!control->minimumSize().isNull())
+      control->setMinimumSize(Scaled(control->minimumSize(), Scale));
+    const QWidget* parent = control->parentWidget();
+    if (parent != nullptr && parent->layout() == nullptr)
+      control->setGeometry(Scaled(control->geometry(), Scale));
+  }
+}
 
 bool CaptionsFit(const QWidget& Window) {
   for (const QPushButton* button : Window.findChildren<QPushButton*>())

@@ -1,20 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows keep the fixed control sizes of their design, which were made
-// for one font: "MS Sans Serif" 8 pt (11 px) in the main window, "Arial"
-// 13 px in the progress dialog. Where that font is missing, or is a bitmap
-// font in which the captions do not fit, the desktop's family takes its
-// place at the design's pixel size, whatever size the desktop asks for (an
-// 11 pt desktop font would cut captions and calls), and is made smaller, a
-// pixel at a time, until every caption fits its control and whatever else
-// the window has to show in full fits too.
+// The windows keep the fixed layout of their design, which was made for one
+// font: "MS Sans Serif" 8 pt (11 px) in the main window, "Arial" 13 px in
+// the progress dialog. A desktop whose font is larger than that (an operator
+// who set large text for his eyes) gets the whole layout scaled by the ratio
+// of the two fonts' heights, font and controls alike, so nothing overlaps or
+// is cut; a desktop font no larger leaves the design as it is.
+//
+// Where the design's family is missing, or is a bitmap font in which the
+// captions do not fit, the desktop's family takes its place at the (scaled)
+// design size, and is made smaller, a pixel at a time, until every caption
+// fits its control and whatever else the window has to show in full fits
+// too.
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 
 class QWidget;
 
 namespace vorantis {
+
+// How many times larger than a design font of PixelSize the desktop's font
+// is (their heights in pixels), never less than 1.
+double DesktopScale(int PixelSize);
+
+// Size scaled by Scale, and Rect with its edges scaled, so that controls that
+// meet or keep a gap in the design still do.
+QSize Scaled(const QSize& Size, double Scale);
+QRect Scaled(const QRect& Rect, double Scale);
+
+// Scales what Window's design fixes by Scale: the place and size of every
+// control it places by hand, and every minimum size.
+void ScaleLayout(QWidget& Window, double Scale);
 
 // Gives Window the font Family at PixelSize, or the desktop's family at that
 // size when Family is not installed, shrunk as far as needed for its

@@ -75,6 +75,10 @@ ListNote PendingNote(const std::string& FileName) {
   return {QStringLiteral("Choose a band to import %1").arg(FileText(FileName)), {}};
 }
 
+ListNote NothingToSearchNote() {
+  return {QStringLiteral("Import a log first, then search its calls"), {}};
+}
+
 ListNote SearchNote(HandSearch Search, std::size_t InputCount, const CompactResults& Found,
                     bool Cancelled) {
   const std::size_t groups = Found.Separators();

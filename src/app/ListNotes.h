@@ -25,6 +25,8 @@ ListNote ImportNote(const std::string& FileName, std::string_view Band, const Im
 // The input list while FileName waits for a band to be chosen.
 ListNote PendingNote(const std::string& FileName);
 // The results list after Search over the InputCount calls of the input list.
+// The results list of a search while no log is imported.
+ListNote NothingToSearchNote();
 ListNote SearchNote(HandSearch Search, std::size_t InputCount, const CompactResults& Found,
                     bool Cancelled);
 

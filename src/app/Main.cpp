@@ -43,7 +43,13 @@ const QString kAdifFilter = QStringLiteral(
 // A real special-event call of ten characters, of average width.
 const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
 
+// The design's font: "MS Sans Serif" 8 pt, 11 pixels high.
+constexpr int kDesignPixelSize = 11;
+
 const QString kSaveAsName = QStringLiteral("SaveAsAction");
+
+// SearchBox's caption (and the results list's name) until the first search.
+const QString kNoSearchCaption = QStringLiteral("Search Results");
 
 // Adds "Save As..." to the context menu of View.
 void AddSaveAs(QListView& View, std::function<void()> Save) {
@@ -114,9 +120,12 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
       FInputLines(new LineListModel(this)),
       FResultLines(new LineListModel(this)) {
   ui->setupUi(this);
-  // The lists are as narrow as the design made them; the font is chosen so
-  // that a ten-character call (a special-event call) fits them.
-  UseDesignFont(*this, QStringLiteral("MS Sans Serif"), 11, [this] {
+  // The design's layout, grown with a larger desktop font. The lists are as
+  // narrow as the design made them; the font is chosen so that a
+  // ten-character call (a special-event call) fits them.
+  const double scale = DesktopScale(kDesignPixelSize);
+  ScaleLayout(*this, scale);
+  UseDesignFont(*this, QStringLiteral("MS Sans Serif"), qRound(kDesignPixelSize * scale), [this] {
     return ui->InputList->FitsBesideScrollBar(kTenCharacterCall) &&
            ui->Results->FitsBesideScrollBar(kTenCharacterCall);
   });
@@ -125,7 +134,7 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(521, 304);
+  setFixedSize(Scaled(QSize(521, 304), scale));
   move(318, 110);
   setWindowIcon(ProgramIcon());
 
@@ -136,8 +145,9 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   UpdateBandTabStop();
   connect(FBands, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
     UpdateBandTabStop();
-    // A log named at start waits for the band; the click has to end first.
-    if (Checked && !FPendingFile.isEmpty()) QTimer::singleShot(0, this, &TForm1::ImportPendingFile);
+    // A log waiting for a band is imported, and an imported log is read
+    // again for the new band; the click has to end first.
+    if (Checked) QTimer::singleShot(0, this, &TForm1::ImportForChosenBand);
   });
 
   // A log dropped anywhere on the window is imported; the lists and Memo1
@@ -207,14 +217,32 @@ void TForm1::OpenAtStart(const QString& Path) {
     QTimer::singleShot(0, this, [this, Path] { ImportFile(Path); });
     return;
   }
+  WaitForBand(Path);
+}
+
+// The list names the log until a band is chosen. A log imported before stays
+// in the lists meanwhile, but is no longer read again on a band change.
+void TForm1::WaitForBand(const QString& Path) {
   FPendingFile = Path;
+  FLogLoaded = false;
   ui->InputList->ShowNote(
       PendingNote(FileNameOf(QFile::encodeName(Path).toStdString())).Placeholder, {});
 }
 
-void TForm1::ImportPendingFile() {
-  if (FPendingFile.isEmpty() || FRunning) return;
-  ImportFile(std::exchange(FPendingFile, QString()));
+void TForm1::ImportForChosenBand() {
+  if (FRunning || BandIndex() < 0) return;
+  if (!FPendingFile.isEmpty()) {
+    ImportFile(std::exchange(FPendingFile, QString()));
+    return;
+  }
+  // The lists always hold the chosen band's calls of the imported log.
+  if (FLogLoaded && ChosenBandName() != FImportedBand) ImportFile(FImportedLog);
+}
+
+QString TForm1::ChosenBandName() const {
+  if (BandIndex() < 0) return {};
+  const std::string_view band = kBandChoices[static_cast<std::size_t>(BandIndex())];
+  return Latin1(band);
 }
 
 void TForm1::ImportFile(const QString& Path) {
@@ -253,14 +281,30 @@ void TForm1::Button3Click() {
 
 void TForm1::ImportAdif() {
   const std::optional<QString> chosen =
-      FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter);
+      FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter, FLogFolder);
   if (!chosen) return;
   RunImport(*chosen);
 }
 
+// The lines of a search are entry numbers of the index: they go before the
+// index they point into does, whatever the import then gives.
+void TForm1::ForgetResults() {
+  FResultLines->Clear();
+  ui->SearchBox->setTitle(kNoSearchCaption);
+  ui->Results->setAccessibleName(kNoSearchCaption);
+  ui->Results->ShowNote({}, {});
+}
+
 void TForm1::RunImport(const QString& Path) {
+  ForgetResults();
+  FLogLoaded = false;
+  FPendingFile.clear();
   const std::string path = QFile::encodeName(Path).toStdString();
-  const std::string_view band = kBandChoices[static_cast<std::size_t>(BandIndex())];
+  const QString band = ChosenBandName();
+  // The next Open dialog starts where this log is, even if it is gone.
+  FLogFolder = QFileInfo(Path).absolutePath();
+  FImportedLog = Path;
+  FImportedBand = band;
   ImportResult imported;
   {
     TProgress progress(this);
@@ -272,11 +316,10 @@ void TForm1::RunImport(const QString& Path) {
     if (imported.Status == ImportStatus::Done) {
       FInputLines->SetLines(std::move(imported.InputList));
       FIndex = std::move(imported.Index);
+      FLogLoaded = true;
     }
   }
-  FImportedLog = Path;
-  FImportedBand = QString::fromLatin1(band.data(), static_cast<qsizetype>(band.size()));
-  const ListNote note = ImportNote(FileNameOf(path), band, imported);
+  const ListNote note = ImportNote(FileNameOf(path), band.toStdString(), imported);
   ui->InputList->ShowNote(note.Placeholder, note.ToolTip);
   // Shown over the window as it is again, commands enabled.
   if (imported.Status == ImportStatus::Unreadable)
@@ -317,7 +360,8 @@ void TForm1::RunSearch(HandSearch Search) {
   CompactResults found;
   const bool completed = RunHandSearch(Search, FIndex, FInputLines->Count(), progress, found);
   progress.hide();
-  const ListNote note = SearchNote(Search, FInputLines->Count(), found, !completed);
+  const ListNote note = FLogLoaded ? SearchNote(Search, FInputLines->Count(), found, !completed)
+                                   : NothingToSearchNote();
   ui->Results->ShowNote(note.Placeholder, note.ToolTip);
   if (!found.Trace().empty()) {
     QStringList trace;
@@ -366,6 +410,11 @@ void TForm1::dropEvent(QDropEvent* Event) {
   QString path;
   if (!IsDroppedLog(Event->mimeData(), path)) return;
   Event->acceptProposedAction();
+  // Without a band the log waits for one, as a log named at start does.
+  if (BandIndex() < 0) {
+    WaitForBand(path);
+    return;
+  }
   // The drop is answered first, so the file manager is not kept waiting for
   // the import.
   QTimer::singleShot(0, this, [this, path] { ImportFile(path); });

@@ -74,7 +74,10 @@ class TForm1 : public QWidget {
   bool ReadyToImport();
   void ImportAdif();
   void RunImport(const QString& Path);
-  void ImportPendingFile();
+  void WaitForBand(const QString& Path);
+  void ImportForChosenBand();
+  QString ChosenBandName() const;
+  void ForgetResults();
   void SaveListAs(const LineListModel& Lines, const QString& Suggested);
   QString SuggestedFileName(const QString& What) const;
   bool IsDroppedLog(const QMimeData* Data, QString& Path) const;
@@ -92,9 +95,11 @@ class TForm1 : public QWidget {
   bool FRunning = false;
   TProgress* FProgress = nullptr;  // the running command's dialog, if it has one
   bool FCloseRequested = false;
-  QString FPendingFile;   // named at start, waiting for a band
-  QString FImportedLog;   // the log of the last import, and its band, for
-  QString FImportedBand;  // the names "Save As..." suggests
+  QString FPendingFile;     // named at start, waiting for a band
+  QString FImportedLog;     // the log of the last import, and its band, for
+  QString FImportedBand;    // the names "Save As..." suggests
+  bool FLogLoaded = false;  // whether the lists hold FImportedLog on FImportedBand
+  QString FLogFolder;       // where the Open dialog starts
 };
 
 }  // namespace vorantis

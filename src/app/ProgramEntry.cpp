@@ -26,30 +26,39 @@ int UsageError(const QString& Text) {
   return kUsageError;
 }
 
-// The help and version texts need no display: they are printed before the
-// window system is opened. Returns false when the arguments ask for more.
-bool PrintHelpOrVersion(int& argc, char** argv, int& ExitCode) {
+// Everything on the command line that needs no display is answered before
+// the window system is opened: the help and version texts, and mistakes,
+// which end with status 2 even where no display can be reached. Returns
+// false when the program goes on to open its window (--help-all lists Qt's
+// own options, which only the application object knows).
+bool AnsweredWithoutDisplay(int& argc, char** argv, int& ExitCode) {
   QCoreApplication app(argc, argv);
   NameTheProgram();
+  // --version adds the copyright and the licence to the version.
+  QCoreApplication::setApplicationVersion(vorantis::VersionText(QStringLiteral(VORANTIS_VERSION)));
   QCommandLineParser parser;
   vorantis::DescribeCommandLine(parser);
-  if (!parser.parse(QCoreApplication::arguments())) {
+  if (!parser.parse(vorantis::WithoutQtOptions(QCoreApplication::arguments()))) {
     ExitCode = UsageError(parser.errorText());
     return true;
   }
+  if (parser.isSet(QStringLiteral("help-all"))) return false;
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);  // ends the program
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  const vorantis::StartRequest request = vorantis::ReadStartRequest(parser);
+  if (!request.Error.isEmpty()) {
+    ExitCode = UsageError(request.Error);
+    return true;
+  }
   return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  if (vorantis::AsksForHelpOrVersion(arguments)) {
+  {
     int exitCode = 0;
-    if (PrintHelpOrVersion(argc, argv, exitCode)) return exitCode;
+    if (AnsweredWithoutDisplay(argc, argv, exitCode)) return exitCode;
   }
 
   // Qt takes its own options (-style, -platform, ...) out of argv here.

@@ -23,9 +23,15 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
   // A title bar without a close box, above every other window.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
-  setFixedSize(size());
+  // The design's "Arial" is 13 pixels high; a larger desktop font grows the
+  // dialog with it.
+  constexpr int kDesignPixelSize = 13;
+  const double scale = DesktopScale(kDesignPixelSize);
+  ScaleLayout(*this, scale);
+  setFixedSize(Scaled(size(), scale));
   ui->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  UseDesignFont(*this, QStringLiteral("Arial"), 13,
+  ui->CancelBtn->setIconSize(Scaled(ui->CancelBtn->iconSize(), scale));
+  UseDesignFont(*this, QStringLiteral("Arial"), qRound(kDesignPixelSize * scale),
                 [this] { return ui->Label1->fontMetrics().height() <= ui->Label1->height(); });
   connect(ui->CancelBtn, &QPushButton::clicked, this, &TProgress::CancelBtnClick);
 }

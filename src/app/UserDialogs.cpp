@@ -7,10 +7,10 @@
 namespace vorantis {
 
 std::optional<QString> DesktopDialogs::AskOpenFile(QWidget* Parent, const QString& Title,
-                                                   const QString& Filter) {
+                                                   const QString& Filter, const QString& Folder) {
   // The patterns of the filter are long (they spell out every letter case),
   // so the dialog shows only the entries' names.
-  const QString path = QFileDialog::getOpenFileName(Parent, Title, QString(), Filter, nullptr,
+  const QString path = QFileDialog::getOpenFileName(Parent, Title, Folder, Filter, nullptr,
                                                     QFileDialog::HideNameFilterDetails);
   if (path.isEmpty()) return std::nullopt;
   return path;

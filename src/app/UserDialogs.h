@@ -14,10 +14,11 @@ namespace vorantis {
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
-  // Asks for one existing file; nullopt when the operator cancels. Filter
-  // holds the entries separated by ";;", the first one chosen at start.
+  // Asks for one existing file, starting in Folder (the working folder when
+  // empty); nullopt when the operator cancels. Filter holds the entries
+  // separated by ";;", the first one chosen at start.
   virtual std::optional<QString> AskOpenFile(QWidget* Parent, const QString& Title,
-                                             const QString& Filter) = 0;
+                                             const QString& Filter, const QString& Folder) = 0;
   // Asks where to save a file, starting at Suggested (a path); nullopt when
   // the operator cancels. An existing file is only chosen once confirmed.
   virtual std::optional<QString> AskSaveFile(QWidget* Parent, const QString& Title,
@@ -29,8 +30,8 @@ class UserDialogs {
 // The desktop's own file dialog and message box.
 class DesktopDialogs : public UserDialogs {
  public:
-  std::optional<QString> AskOpenFile(QWidget* Parent, const QString& Title,
-                                     const QString& Filter) override;
+  std::optional<QString> AskOpenFile(QWidget* Parent, const QString& Title, const QString& Filter,
+                                     const QString& Folder) override;
   std::optional<QString> AskSaveFile(QWidget* Parent, const QString& Title,
                                      const QString& Suggested) override;
   void ShowError(QWidget* Parent, const QString& Text) override;

@@ -49,9 +49,9 @@ class CommandLineTest : public QObject {
     row("band written with =", {"--band=160M", "log.adi"}, 2, "log.adi", "");
     row("file without band", {"log.adi"}, -1, "log.adi", "");
     row("unknown band", {"--band", "20M", "log.adi"}, -1, "log.adi",
-        "unknown band \"20M\": choose 40M, 75M, 160M");
-    row("75 m as ADIF names it", {"--band", "80M"}, -1, "",
-        "unknown band \"80M\": choose 40M, 75M, 160M");
+        "unknown band \"20M\": choose 40M, 75M (or 80M), 160M");
+    row("75 m as ADIF names it", {"--band", "80M"}, 1, "", "");
+    row("80m in lower case", {"--band=80m", "log.adi"}, 1, "log.adi", "");
     row("two files", {"a.adi", "b.adi"}, -1, "", "only one FILE can be given, not 2");
   }
   void startRequestFromArguments() {
@@ -78,19 +78,41 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("--version") << QStringList{"--version"} << false << 0
-                               << "vorantis " VORANTIS_VERSION "\n"
-                               << "";
+    QTest::newRow("--version")
+        << QStringList{"--version"} << false << 0
+        << "vorantis " VORANTIS_VERSION
+           "\n"
+           "Copyright (C) 2026 the Vorantis authors.\n"
+           "License GPL-3.0-or-later: GNU GPL version 3 or later "
+           "<https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n"
+        << "";
     QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "vorantis [options] [FILE]"
                             << "";
     QTest::newRow("--help-all") << QStringList{"--help-all"} << true << 0 << "-platform"
                                 << "";
-    QTest::newRow("unknown band") << QStringList{"--band", "20M", "log.adi"} << true << 2 << ""
-                                  << "vorantis: unknown band \"20M\": choose 40M, 75M, 160M\n";
-    QTest::newRow("unknown option") << QStringList{"--colour"} << true << 2 << ""
-                                    << "vorantis: Unknown option 'colour'.\n";
-    QTest::newRow("two files") << QStringList{"a.adi", "b.adi"} << true << 2 << ""
-                               << "vorantis: only one FILE can be given, not 2\n";
+    // A mistake is reported whether or not a display can be reached, also
+    // beside Qt's own options.
+    for (const bool display : {true, false}) {
+      const char* const where = display ? " with a display" : " without a display";
+      QTest::newRow(qPrintable(QStringLiteral("unknown band") + where))
+          << QStringList{"--band", "20M", "log.adi"} << display << 2 << ""
+          << "vorantis: unknown band \"20M\": choose 40M, 75M (or 80M), 160M\n";
+      QTest::newRow(qPrintable(QStringLiteral("unknown band after Qt's options") + where))
+          << QStringList{"-style", "fusion", "--reverse", "-qwindowtitle=V", "--band", "20M"}
+          << display << 2 << ""
+          << "vorantis: unknown band \"20M\"";
+      QTest::newRow(qPrintable(QStringLiteral("unknown option") + where))
+          << QStringList{"--colour"} << display << 2 << ""
+          << "vorantis: Unknown option 'colour'.\n";
+      QTest::newRow(qPrintable(QStringLiteral("two files") + where))
+          << QStringList{"a.adi", "b.adi"} << display << 2 << ""
+          << "vorantis: only one FILE can be given, not 2\n";
+      QTest::newRow(qPrintable(QStringLiteral("band without its value") + where))
+          << QStringList{"--band"} << display << 2 << ""
+          << "vorantis: Missing value after '--band'.";
+    }
   }
   void programAnswersTheCommandLine() {
     QFETCH(QStringList, arguments);
@@ -108,7 +130,10 @@ class CommandLineTest : public QObject {
     const Run run = RunProgram(arguments, environment);
     QCOMPARE(run.ExitCode, exitCode);
     if (exitCode == 0) {
-      QVERIFY2(run.Out.contains(out), qPrintable(run.Out));
+      if (out.endsWith(QLatin1Char('\n')))
+        QCOMPARE(run.Out, out);
+      else
+        QVERIFY2(run.Out.contains(out), qPrintable(run.Out));
     } else {
       QVERIFY2(run.Err.contains(err), qPrintable(run.Err));
       QVERIFY(run.Err.contains(QStringLiteral("Try 'vorantis --help'")));

@@ -8,9 +8,13 @@
 
 class DesktopFontSize {
  public:
-  explicit DesktopFontSize(int PointSize) : FSaved(QApplication::font()) {
+  enum Unit { Points, Pixels };
+  explicit DesktopFontSize(int Size, Unit In = Points) : FSaved(QApplication::font()) {
     QFont font = FSaved;
-    font.setPointSize(PointSize);
+    if (In == Points)
+      font.setPointSize(Size);
+    else
+      font.setPixelSize(Size);
     QApplication::setFont(font);
   }
   ~DesktopFontSize() { QApplication::setFont(FSaved); }

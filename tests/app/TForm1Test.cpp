@@ -33,7 +33,9 @@
 #include <string>
 #include <vector>
 
+#include "DesignFont.h"
 #include "DesktopFont.h"
+#include "FakeDialogs.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "LineList.h"
@@ -44,64 +46,10 @@
 #include "support/TestLog.h"
 
 using namespace vorantis;
+using vorantis::testing::FakeDialogs;
+using vorantis::testing::ProgressWatcher;
 
 namespace {
-
-// Answers the file dialogs from queues (an empty queue cancels a dialog) and
-// keeps what the window asked and showed.
-class FakeDialogs : public UserDialogs {
- public:
-  std::optional<QString> AskOpenFile(QWidget*, const QString& Title,
-                                     const QString& Filter) override {
-    Titles.append(Title);
-    Filters.append(Filter);
-    if (Answers.empty()) return std::nullopt;
-    std::optional<QString> answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-  }
-  std::optional<QString> AskSaveFile(QWidget*, const QString& Title,
-                                     const QString& Suggested) override {
-    Titles.append(Title);
-    Suggestions.append(Suggested);
-    if (SaveAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = SaveAnswers.front();
-    SaveAnswers.pop_front();
-    return answer;
-  }
-  void ShowError(QWidget* Parent, const QString& Text) override {
-    Errors.append(Text);
-    ImportEnabledAtError.append(
-        Parent->findChild<QWidget*>(QStringLiteral("Button3"))->isEnabled());
-  }
-
-  std::deque<std::optional<QString>> Answers;
-  std::deque<std::optional<QString>> SaveAnswers;
-  QStringList Suggestions;
-  QStringList Titles;
-  QStringList Filters;
-  QStringList Errors;
-  QList<bool> ImportEnabledAtError;
-};
-
-// Calls Action on the progress dialog whenever a running command lets events
-// run while the dialog is on screen.
-class ProgressWatcher {
- public:
-  explicit ProgressWatcher(std::function<void(TProgress&)> Action) : FAction(std::move(Action)) {
-    FTimer.setInterval(0);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
-      for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* progress = qobject_cast<TProgress*>(window); progress && progress->isVisible())
-          FAction(*progress);
-    });
-    FTimer.start();
-  }
-
- private:
-  std::function<void(TProgress&)> FAction;
-  QTimer FTimer;
-};
 
 QString ProgressCaption(TProgress& Progress) {
   return Progress.findChild<QLabel*>(QStringLiteral("Label1"))->text();
@@ -196,6 +144,10 @@ class TForm1Test : public QObject {
   void initTestCase() {
     QVERIFY(FDir.isValid());
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The desktop's font as large as the design's: its layout, unscaled.
+    QFont design = QApplication::font();
+    design.setPixelSize(11);
+    QApplication::setFont(design);
   }
 
   void init() {
@@ -295,6 +247,74 @@ class TForm1Test : public QObject {
     QCOMPARE(control->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
     if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
+  }
+
+  // A desktop font larger than the design's grows both windows, layout and
+  // font alike, by the ratio of the fonts' heights; a smaller one leaves the
+  // design as it is. Controls stay inside their groups, apart from each
+  // other, and every caption fits.
+  void windowsGrowWithTheDesktopFont_data() {
+    QTest::addColumn<int>("desktopPixels");
+    QTest::newRow("8 px") << 8;
+    QTest::newRow("9 pt (12 px)") << 12;
+    QTest::newRow("11 pt (15 px)") << 15;
+    QTest::newRow("14 pt (19 px)") << 19;
+    QTest::newRow("16 pt (21 px)") << 21;
+  }
+  void windowsGrowWithTheDesktopFont() {
+    QFETCH(int, desktopPixels);
+    const DesktopFontSize desktop(desktopPixels, DesktopFontSize::Pixels);
+    auto dialogs = std::make_unique<FakeDialogs>();
+    FDialogs = dialogs.get();
+    FForm = std::make_unique<TForm1>(std::move(dialogs));
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+
+    const double scale = std::max(1.0, desktopPixels / 11.0);
+    QCOMPARE(FForm->size(), QSize(qRound(521 * scale), qRound(304 * scale)));
+    QCOMPARE(FForm->maximumSize(), FForm->size());
+    QCOMPARE(Button("Button4")->geometry(), QRect(qRound(111 * scale), qRound(20 * scale),
+                                                  qRound(228 * scale) - qRound(111 * scale),
+                                                  qRound(45 * scale) - qRound(20 * scale)));
+    QVERIFY(FForm->font().pixelSize() <= qRound(11 * scale));
+    QVERIFY(FForm->font().pixelSize() >= qRound(11 * scale) - 2);
+    QVERIFY(CaptionsFit(*FForm));
+    const auto placed = [](QWidget* Parent) {
+      QList<QWidget*> controls;
+      for (QWidget* child : Parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
+          controls.append(child);
+      return controls;
+    };
+    for (const char* group : {"GroupBox1", "SearchBox", "BandSelect"}) {
+      QWidget* box = Child<QWidget>(group);
+      const QList<QWidget*> controls = placed(box);
+      for (QWidget* control : controls) {
+        QVERIFY2(box->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (QWidget* other : controls)
+          QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                   qPrintable(control->objectName() + " " + other->objectName()));
+      }
+    }
+    QVERIFY(!Child<QWidget>("GroupBox1")
+                 ->geometry()
+                 .intersects(Child<QWidget>("SearchBox")->geometry()));
+    // Memo1 stays below the first view, reached by scrolling.
+    QVERIFY(Child<QWidget>("Memo1")->y() >= Child<QWidget>("FormScroller")->height());
+
+    TProgress progress(FForm.get());
+    const double dialogScale = std::max(1.0, desktopPixels / 13.0);
+    QCOMPARE(progress.size(), QSize(qRound(396 * dialogScale), qRound(88 * dialogScale)));
+    QVERIFY(CaptionsFit(progress));
+    auto* label = progress.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label->fontMetrics().height() <= label->height());
+    const QList<QWidget*> parts = placed(&progress);
+    for (QWidget* part : parts) {
+      QVERIFY2(progress.rect().contains(part->geometry()), qPrintable(part->objectName()));
+      for (QWidget* other : parts)
+        QVERIFY2(other == part || !other->geometry().intersects(part->geometry()),
+                 qPrintable(part->objectName() + " " + other->objectName()));
+    }
   }
 
   // Whatever size the desktop's font has, no caption is cut off by the fixed
@@ -792,6 +812,55 @@ class TForm1Test : public QObject {
     QCOMPARE(FForm->focusWidget(), Button(qPrintable(button)));
   }
 
+  // Every outcome of an import empties Results and gives SearchBox its first
+  // caption: the lines of a search are entry numbers of the index the import
+  // replaces, and must never be shown, copied or saved against another.
+  void importEmptiesTheResultsOfTheLastIndex_data() {
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("same log on another band") << QStringLiteral("same");
+    QTest::newRow("log with more calls") << QStringLiteral("bigger");
+    QTest::newRow("cancelled") << QStringLiteral("cancelled");
+    QTest::newRow("unreadable") << QStringLiteral("unreadable");
+  }
+  void importEmptiesTheResultsOfTheLastIndex() {
+    QFETCH(QString, outcome);
+    // Flushes on 40M; on 75M the log has two calls only.
+    std::string log = LogOf({"Q1XAB", "Q2AB", "Q3ZAB", "Q4AB", "Q5YAB"});
+    log += testing::Qso("Q1XY", "80M") + testing::Qso("Q2XY", "80M");
+    const QString first = WriteLog(QStringLiteral("first.adi"), log);
+    ChooseBand(0);
+    Import(first);
+    QTest::mouseClick(Button("Button7"), Qt::LeftButton);
+    QCOMPARE(Lines(Results()).size(), 6);
+
+    QString second = first;
+    if (outcome == QLatin1String("bigger"))
+      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(PairFamilies(300), "80M"));
+    else if (outcome == QLatin1String("cancelled"))
+      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(PairFamilies(1500), "80M"));
+    else if (outcome == QLatin1String("unreadable"))
+      second = FDir.filePath(QStringLiteral("missing.adi"));
+    bool resultsEmptyAtProgress = true;
+    {
+      ProgressWatcher watcher([&](TProgress& progress) {
+        resultsEmptyAtProgress = resultsEmptyAtProgress && Results()->model()->rowCount() == 0 &&
+                                 SearchCaption() == QLatin1String("Search Results");
+        if (outcome == QLatin1String("cancelled"))
+          QTest::mouseClick(progress.findChild<QPushButton*>(QStringLiteral("CancelBtn")),
+                            Qt::LeftButton);
+      });
+      FDialogs->Answers.push_back(second);
+      ChooseBand(1);
+      QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+      FForm->show();
+      QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+    QVERIFY(resultsEmptyAtProgress);
+    QCOMPARE(Lines(Results()), QStringList());
+    QCOMPARE(SearchCaption(), QStringLiteral("Search Results"));
+    QCOMPARE(Results()->accessibleName(), QStringLiteral("Search Results"));
+  }
+
   // Cancel during any phase of the import leaves the input list and the
   // index empty, whatever the last import left.
   void cancelledImportLeavesListsEmpty_data() {
@@ -1007,8 +1076,6 @@ class TForm1Test : public QObject {
     QTest::newRow("LOG.ADIF on Memo1") << QStringList{"LOG.ADIF"} << "Memo1" << true << true << "";
     QTest::newRow("log.Adi on a button")
         << QStringList{"log.Adi"} << "Button6" << true << true << "";
-    QTest::newRow("no band chosen")
-        << QStringList{"log.adi"} << "Results" << false << true << "No band selected";
     QTest::newRow("log.txt") << QStringList{"log.txt"} << "InputList" << true << false << "";
     QTest::newRow("two logs") << QStringList{"log.adi", "other.adi"} << "InputList" << true << false
                               << "";
@@ -1072,10 +1139,85 @@ class TForm1Test : public QObject {
     QCOMPARE(list->Placeholder(), QString());
     QVERIFY(FDialogs->Errors.isEmpty());
     QVERIFY(FDialogs->Titles.isEmpty());
-    // Chosen once: another band does not import the log again.
+    // Another band reads the log again, for that band.
     ChooseBand(0);
+    QTRY_VERIFY(list->Placeholder().startsWith("No 40M SSB contacts in start.adi"));
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QVERIFY(FDialogs->Titles.isEmpty());
+  }
+
+  // A log dropped before a band is chosen waits for one, named in the input
+  // list, as a log named at start does; the band's click imports it.
+  void droppedLogWaitsForABand() {
+    const QString log = WriteLog(QStringLiteral("dropped.adi"), LogOf({"Q5XY", "Q7XY"}));
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(log)});
+    QWidget* target = InputList()->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), enter.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
     QTest::qWait(20);
-    QCOMPARE(InputList()->model()->rowCount(), 2);
+    QVERIFY(FDialogs->Errors.isEmpty());
+    QCOMPARE(Child<LineListView>("InputList")->Placeholder(),
+             QStringLiteral("Choose a band to import dropped.adi"));
+    ChooseBand(0);
+    QTRY_COMPARE(Lines(InputList()), (QStringList{"Q5XY", "Q7XY"}));
+    QVERIFY(FDialogs->Titles.isEmpty());
+  }
+
+  // Choosing another band after an import reads the same log again for it,
+  // under the progress dialog; the notes name the band the list holds. A log
+  // that has gone since gives the usual message and empty lists.
+  void bandChangeReadsTheLogAgain() {
+    std::string log = LogOf({"Q1AB", "Q2AB"});
+    log += testing::Qso("Q3CD", "80M");
+    const QString path = WriteLog(QStringLiteral("both.adi"), log);
+    ImportCalls({}, QStringLiteral("unused.adi"));
+    Import(path);
+    QCOMPARE(Lines(InputList()), (QStringList{"Q1AB", "Q2AB"}));
+    QVERIFY(InputList()->toolTip().contains(QStringLiteral("on 40M")));
+
+    QStringList captions;
+    {
+      ProgressWatcher watcher([&](TProgress& progress) {
+        if (!captions.contains(ProgressCaption(progress)))
+          captions.append(ProgressCaption(progress));
+      });
+      ChooseBand(1);
+      QTRY_COMPARE(Lines(InputList()), QStringList{"Q3CD"});
+    }
+    QVERIFY(captions.contains(QStringLiteral("Importing ADIF file: both.adi")));
+    QVERIFY(InputList()->toolTip().contains(QStringLiteral("on 75M")));
+    QVERIFY(FDialogs->Titles.size() == 2);  // the two imports, no dialog for the band
+
+    QVERIFY(QFile::remove(path));
+    ChooseBand(2);
+    QTRY_COMPARE(FDialogs->Errors,
+                 QStringList{R"(Cannot read "both.adi": No such file or directory)"});
+    QCOMPARE(InputList()->model()->rowCount(), 0);
+    QCOMPARE(FForm->Index().Count(), std::size_t{0});
+  }
+
+  // Within a run, the Open dialog starts in the folder of the last log.
+  void openDialogStartsInTheLastLogsFolder() {
+    QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("logs")));
+    ImportCalls({"Q5XY"}, QStringLiteral("logs/first.adi"));
+    FDialogs->Answers.push_back(std::nullopt);
+    QTest::mouseClick(Button("Button3"), Qt::LeftButton);
+    QCOMPARE(FDialogs->Folders, (QStringList{QString(), FDir.filePath(QStringLiteral("logs"))}));
+  }
+
+  // Before any import, a search says to import a log first.
+  void searchBeforeAnyImportSaysToImportFirst() {
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    QCOMPARE(SearchCaption(), QStringLiteral("Results for Pairs"));
+    QCOMPARE(Child<LineListView>("Results")->Placeholder(),
+             QStringLiteral("Import a log first, then search its calls"));
   }
 
   // On the public logs the window lists exactly what the command-line tool
