@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JsonReport.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vorantis::cli {
+namespace {
+
+constexpr std::string_view kMemberIndent = "      ";
+constexpr std::string_view kItemIndent = "        ";
+
+std::string StatsObject(const ImportStats& stats) {
+  const std::pair<const char*, std::size_t> counts[] = {
+      {"records", stats.Records},
+      {"invalid_call", stats.InvalidCall},
+      {"invalid_band", stats.InvalidBand},
+      {"invalid_mode", stats.InvalidMode},
+      {"other_band_or_mode", stats.OtherBandOrMode},
+      {"kept", stats.Kept},
+      {"distinct_calls", stats.DistinctCalls},
+  };
+  std::string object = "{";
+  for (const auto& [name, count] : counts) {
+    if (object.size() > 1) object += ", ";
+    object.append("\"").append(name).append("\": ").append(std::to_string(count));
+  }
+  return object + "}";
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view Text) {
+  return nlohmann::json(std::string(Text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A search's groups, each an array of calls on a line of its own.
+class JsonReport::Groups : public ResultSink {
+ public:
+  Groups(const CallIndex& Index, CheckedStream& Out) : index_(Index), out_(Out) {}
+
+  void AddCall(std::size_t Entry) override {
+    out_.Append(open_ ? ", " : first_ ? "\n" : ",\n");
+    if (!open_) {
+      out_.Append(kItemIndent);
+      out_.Append("[");
+    }
+    out_.Append(JsonString(index_.FullCall(Entry)));
+    open_ = true;
+    first_ = false;
+  }
+  void AddSeparator() override {
+    if (open_) out_.Append("]");
+    open_ = false;
+  }
+  void AddTrace(std::string_view Line) override { trace_.emplace_back(Line); }
+
+  // The end of the array; the buffer written.
+  void Close() {
+    AddSeparator();
+    if (!first_) {
+      out_.Append("\n");
+      out_.Append(kMemberIndent);
+    }
+    out_.Append("]");
+    out_.Flush();
+  }
+  const std::vector<std::string>& Trace() const { return trace_; }
+
+ private:
+  const CallIndex& index_;
+  OutputBuffer out_;
+  std::vector<std::string> trace_;
+  bool open_ = false;
+  bool first_ = true;
+};
+
+JsonReport::JsonReport(const Options& Given, CheckedStream& Out, CheckedStream& Err)
+    : out_(Out), messages_(Err, Given.Files.size() > 1) {
+  out_.Write("{\n  \"band\": " + JsonString(kBandChoices[static_cast<std::size_t>(Given.Band)]) +
+             ",\n  \"search\": " +
+             (Given.Search != nullptr ? JsonString(Given.Search->Name) : std::string("null")) +
+             ",\n  \"files\": [");
+}
+
+JsonReport::~JsonReport() = default;
+
+void JsonReport::BeginFile(const std::string& File) {
+  out_.Write(firstFile_ ? "\n    {\n" : ",\n    {\n");
+  firstFile_ = false;
+  out_.Write(std::string(kMemberIndent) + "\"file\": " + JsonString(File));
+}
+
+void JsonReport::Member(std::string_view Key, std::string_view Value) {
+  out_.Write(",\n" + std::string(kMemberIndent) + "\"" + std::string(Key) + "\": ");
+  out_.Write(Value);
+}
+
+void JsonReport::Lines(std::string_view Key, const std::vector<std::string>& Lines) {
+  Member(Key, "[");
+  OutputBuffer buffer(out_);
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    buffer.Append(i == 0 ? "\n" : ",\n");
+    buffer.Append(kItemIndent);
+    buffer.Append(JsonString(Lines[i]));
+  }
+  if (!Lines.empty()) {
+    buffer.Append("\n");
+    buffer.Append(kMemberIndent);
+  }
+  buffer.Append("]");
+}
+
+void JsonReport::Calls(const std::vector<std::string>& Calls) {
+  Lines("calls", Calls);
+}
+
+ResultSink& JsonReport::BeginSearch(const CallIndex& Index) {
+  Member("groups", "[");
+  groups_ = std::make_unique<Groups>(Index, out_);
+  return *groups_;
+}
+
+void JsonReport::EndSearch() {
+  groups_->Close();
+  Lines("notes", groups_->Trace());
+  groups_.reset();
+}
+
+void JsonReport::Stats(const ImportStats& Stats) {
+  Member("stats", StatsObject(Stats));
+}
+
+void JsonReport::EndFile() {
+  out_.Write("\n    }");
+}
+
+void JsonReport::CannotRead(const std::string& File, const std::string& Message) {
+  BeginFile(File);
+  Member("error", JsonString(Message));
+  EndFile();
+  out_.Flush();
+  messages_.Say(Message);
+}
+
+void JsonReport::End() {
+  out_.Write(firstFile_ ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+}  // namespace vorantis::cli
