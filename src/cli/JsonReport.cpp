@@ -34,12 +34,21 @@ std::string JsonString(std::string_view Text) {
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A search's groups, each an array of calls on a line of its own.
+// A search's groups, each an array of calls on a line of its own; or, for a
+// search without groups, its calls, each on a line of its own.
 class JsonReport::Groups : public ResultSink {
  public:
-  Groups(const CallIndex& Index, CheckedStream& Out) : index_(Index), out_(Out) {}
+  Groups(const CallIndex& Index, CheckedStream& Out, bool Grouped)
+      : index_(Index), out_(Out), grouped_(Grouped) {}
 
   void AddCall(std::size_t Entry) override {
+    if (!grouped_) {
+      out_.Append(first_ ? "\n" : ",\n");
+      out_.Append(kItemIndent);
+      out_.Append(JsonString(index_.FullCall(Entry)));
+      first_ = false;
+      return;
+    }
     out_.Append(open_ ? ", " : first_ ? "\n" : ",\n");
     if (!open_) {
       out_.Append(kItemIndent);
@@ -71,6 +80,7 @@ class JsonReport::Groups : public ResultSink {
   const CallIndex& index_;
   OutputBuffer out_;
   std::vector<std::string> trace_;
+  bool grouped_;
   bool open_ = false;
   bool first_ = true;
 };
@@ -115,9 +125,9 @@ void JsonReport::Calls(const std::vector<std::string>& Calls) {
   Lines("calls", Calls);
 }
 
-ResultSink& JsonReport::BeginSearch(const CallIndex& Index) {
-  Member("groups", "[");
-  groups_ = std::make_unique<Groups>(Index, out_);
+ResultSink& JsonReport::BeginSearch(const CallIndex& Index, bool Grouped) {
+  Member(Grouped ? "groups" : "calls", "[");
+  groups_ = std::make_unique<Groups>(Index, out_, Grouped);
   return *groups_;
 }
 

@@ -4,8 +4,9 @@
 //   {"band": "40M", "search": "pairs", "files": [
 //     {"file": "a.adi", "groups": [["Q7XY", "Q5XY"]], "notes": [], "stats": {...}},
 //     {"file": "b.adi", "error": "cannot read ..."}]}
-// A list run has "calls" in place of "groups" and "notes"; "search" is then
-// null, and "stats" is there with --stats. Strings are UTF-8: a byte that is
+// A list run has "calls" in place of "groups" and "notes" ("search" is then
+// null), a search without groups (three-of-a-kind, straights) "calls" in
+// place of "groups"; "stats" is there with --stats. Strings are UTF-8: a byte that is
 // not UTF-8 becomes U+FFFD.
 #pragma once
 
@@ -26,7 +27,7 @@ class JsonReport : public Report {
   ~JsonReport() override;
   void BeginFile(const std::string& File) override;
   void Calls(const std::vector<std::string>& Calls) override;
-  ResultSink& BeginSearch(const CallIndex& Index) override;
+  ResultSink& BeginSearch(const CallIndex& Index, bool Grouped) override;
   void EndSearch() override;
   void Stats(const ImportStats& Stats) override;
   void EndFile() override;

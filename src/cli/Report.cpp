@@ -11,6 +11,10 @@ std::string DisplayName(const std::string& File) {
   return File == kStandardInputName ? "standard input" : File;
 }
 
+bool ListsGroups(HandSearch Search) {
+  return Search != HandSearch::ThreeOfAKind && Search != HandSearch::Straights;
+}
+
 std::unique_ptr<Report> MakeReport(const Options& Given, CheckedStream& Out, CheckedStream& Err) {
   switch (Given.Output) {
     case Format::Json:

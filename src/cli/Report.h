@@ -22,7 +22,9 @@ class Report {
   virtual void BeginFile(const std::string& File) = 0;
   virtual void Calls(const std::vector<std::string>& Calls) = 0;
   // The sink takes the search's lines as they are found, until EndSearch.
-  virtual ResultSink& BeginSearch(const CallIndex& Index) = 0;
+  // Grouped: the search ends each group with a separator; the others list
+  // calls as the list of a file does (see ListsGroups).
+  virtual ResultSink& BeginSearch(const CallIndex& Index, bool Grouped) = 0;
   virtual void EndSearch() = 0;
   virtual void Stats(const ImportStats& Stats) = 0;
   virtual void EndFile() = 0;
@@ -34,6 +36,11 @@ class Report {
 };
 
 std::unique_ptr<Report> MakeReport(const Options& Given, CheckedStream& Out, CheckedStream& Err);
+
+// Whether Search gives groups of calls, each ended by a separator line,
+// rather than calls that are hands each by itself (three of a kind,
+// straights).
+bool ListsGroups(HandSearch Search);
 
 // What messages call FILE.
 std::string DisplayName(const std::string& File);

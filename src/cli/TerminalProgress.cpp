@@ -47,8 +47,11 @@ std::string ProgressLine(const std::string& Caption, std::size_t Position, std::
     return FitCaption(Caption, Width - percent.size()) + percent;
   }
   const std::size_t captionWidth = DisplayWidth(Printable(Caption));
-  const std::size_t bar =
-      std::clamp(Width - kAroundBar - std::min(captionWidth, Width), kShortestBar, kLongestBar);
+  // The bar takes what the caption leaves, within its bounds.
+  const std::size_t room = Width - kAroundBar;
+  const std::size_t bar = captionWidth >= room
+                              ? kShortestBar
+                              : std::clamp(room - captionWidth, kShortestBar, kLongestBar);
   const std::size_t filled = std::min(Position, Total) * bar / Total;
   return FitCaption(Caption, Width - kAroundBar - bar) + " [" + std::string(filled, '#') +
          std::string(bar - filled, ' ') + "] " + percent;

@@ -21,7 +21,7 @@ void TextReport::Calls(const std::vector<std::string>& Calls) {
   out_.WriteLines(Calls);
 }
 
-ResultSink& TextReport::BeginSearch(const CallIndex& Index) {
+ResultSink& TextReport::BeginSearch(const CallIndex& Index, bool) {
   results_ = std::make_unique<ResultWriter>(Index, out_);
   return *results_;
 }

@@ -18,7 +18,7 @@ class TextReport : public Report {
   TextReport(const Options& Given, CheckedStream& Out, CheckedStream& Err);
   void BeginFile(const std::string& File) override;
   void Calls(const std::vector<std::string>& Calls) override;
-  ResultSink& BeginSearch(const CallIndex& Index) override;
+  ResultSink& BeginSearch(const CallIndex& Index, bool Grouped) override;
   void EndSearch() override;
   void Stats(const ImportStats& Stats) override;
   void EndFile() override {}

@@ -30,12 +30,16 @@ std::string TsvValue(std::string_view Text) {
 // A search's rows, written as the calls are found.
 class TsvReport::Rows : public ResultSink {
  public:
-  Rows(const CallIndex& Index, CheckedStream& Out, const std::string& File)
-      : index_(Index), out_(Out), file_(File) {}
+  Rows(const CallIndex& Index, CheckedStream& Out, const std::string& File, bool Grouped)
+      : index_(Index), out_(Out), file_(File), grouped_(Grouped) {}
 
   void AddCall(std::size_t Entry) override {
     out_.Append(file_);
-    out_.Append("\t" + std::to_string(group_) + "\t");
+    out_.Append("\t");
+    if (grouped_) {
+      out_.Append(std::to_string(group_));
+      out_.Append("\t");
+    }
     out_.Append(TsvValue(index_.FullCall(Entry)));
     out_.Append("\n");
   }
@@ -49,13 +53,15 @@ class TsvReport::Rows : public ResultSink {
   const CallIndex& index_;
   OutputBuffer out_;
   const std::string& file_;
+  bool grouped_;
   std::size_t group_ = 1;
   std::vector<std::string> trace_;
 };
 
 TsvReport::TsvReport(const Options& Given, CheckedStream& Out, CheckedStream& Err)
     : out_(Out), messages_(Err, Given.Files.size() > 1), quiet_(Given.Quiet) {
-  out_.WriteLine(Given.Search != nullptr ? "file\tgroup\tcall" : "file\tcall");
+  const bool grouped = Given.Search != nullptr && ListsGroups(Given.Search->Id);
+  out_.WriteLine(grouped ? "file\tgroup\tcall" : "file\tcall");
 }
 
 TsvReport::~TsvReport() = default;
@@ -75,8 +81,8 @@ void TsvReport::Calls(const std::vector<std::string>& Calls) {
   }
 }
 
-ResultSink& TsvReport::BeginSearch(const CallIndex& Index) {
-  rows_ = std::make_unique<Rows>(Index, out_, file_);
+ResultSink& TsvReport::BeginSearch(const CallIndex& Index, bool Grouped) {
+  rows_ = std::make_unique<Rows>(Index, out_, file_, Grouped);
   return *rows_;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tab-separated form: one table for the run, after a header line. A list
-// run has the columns "file" and "call", a search "file", "group" (numbered
-// from 1 in each file) and "call", a row for each call. A backslash, tab,
+// run, and a search without groups, has the columns "file" and "call", a
+// search with groups "file", "group" (numbered from 1 in each file) and
+// "call", a row for each call. A backslash, tab,
 // line feed or carriage return in a value is written \\, \t, \n or \r.
 // Notes and counts go to standard error as in the text form.
 #pragma once
@@ -23,7 +24,7 @@ class TsvReport : public Report {
   ~TsvReport() override;
   void BeginFile(const std::string& File) override;
   void Calls(const std::vector<std::string>& Calls) override;
-  ResultSink& BeginSearch(const CallIndex& Index) override;
+  ResultSink& BeginSearch(const CallIndex& Index, bool Grouped) override;
   void EndSearch() override;
   void Stats(const ImportStats& Stats) override;
   void EndFile() override {}

@@ -62,7 +62,7 @@ int RunFile(const Options& options, const std::string& file, Report& report, Che
     const bool searchBar = bar && !IsTerminal(STDOUT_FILENO);
     if (bar && !searchBar) bar->Finish(true);
     report.BeginFile(file);
-    ResultSink& results = report.BeginSearch(imported.Index);
+    ResultSink& results = report.BeginSearch(imported.Index, ListsGroups(options.Search->Id));
     RunHandSearch(options.Search->Id, imported.Index, imported.InputList.size(),
                   searchBar ? progress : none, results);
     if (bar) bar->Finish(true);
