@@ -77,12 +77,15 @@ int RunFile(const Options& options, const std::string& file, Report& report, Che
   return kSuccess;
 }
 
-// Every file is read, also after one that cannot be.
+// Every file is read, also after one that cannot be; once standard output
+// has failed, the rest would be lost, so no more are.
 int Run(const Options& options, CheckedStream& out, CheckedStream& err) {
   const std::unique_ptr<Report> report = MakeReport(options, out, err);
   int status = kSuccess;
-  for (const std::string& file : options.Files)
+  for (const std::string& file : options.Files) {
+    if (out.Failed()) break;
     status = std::max(status, RunFile(options, file, *report, err));
+  }
   report->End();
   return status;
 }
