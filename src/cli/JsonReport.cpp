@@ -85,28 +85,32 @@ class JsonReport::Groups : public ResultSink {
   bool first_ = true;
 };
 
+// Every write but a search's ends a line: the progress bar, drawn on the
+// line below when both streams are one terminal, then takes nothing away.
+// So each member ends with its comma when another is sure to follow.
 JsonReport::JsonReport(const Options& Given, CheckedStream& Out, CheckedStream& Err)
-    : out_(Out), messages_(Err, Given.Files.size() > 1) {
+    : out_(Out),
+      messages_(Err, Given.Files.size() > 1),
+      files_(Given.Files.size()),
+      stats_(Given.Stats) {
   out_.Write("{\n  \"band\": " + JsonString(kBandChoices[static_cast<std::size_t>(Given.Band)]) +
              ",\n  \"search\": " +
              (Given.Search != nullptr ? JsonString(Given.Search->Name) : std::string("null")) +
-             ",\n  \"files\": [");
+             ",\n  \"files\": [\n");
 }
 
 JsonReport::~JsonReport() = default;
 
 void JsonReport::BeginFile(const std::string& File) {
-  out_.Write(firstFile_ ? "\n    {\n" : ",\n    {\n");
-  firstFile_ = false;
-  out_.Write(std::string(kMemberIndent) + "\"file\": " + JsonString(File));
+  out_.Write("    {\n" + std::string(kMemberIndent) + "\"file\": " + JsonString(File) + ",\n");
 }
 
 void JsonReport::Member(std::string_view Key, std::string_view Value) {
-  out_.Write(",\n" + std::string(kMemberIndent) + "\"" + std::string(Key) + "\": ");
+  out_.Write(std::string(kMemberIndent) + "\"" + std::string(Key) + "\": ");
   out_.Write(Value);
 }
 
-void JsonReport::Lines(std::string_view Key, const std::vector<std::string>& Lines) {
+void JsonReport::Lines(std::string_view Key, const std::vector<std::string>& Lines, bool More) {
   Member(Key, "[");
   OutputBuffer buffer(out_);
   for (std::size_t i = 0; i < Lines.size(); ++i) {
@@ -118,11 +122,11 @@ void JsonReport::Lines(std::string_view Key, const std::vector<std::string>& Lin
     buffer.Append("\n");
     buffer.Append(kMemberIndent);
   }
-  buffer.Append("]");
+  buffer.Append(More ? "],\n" : "]\n");
 }
 
 void JsonReport::Calls(const std::vector<std::string>& Calls) {
-  Lines("calls", Calls);
+  Lines("calls", Calls, stats_);
 }
 
 ResultSink& JsonReport::BeginSearch(const CallIndex& Index, bool Grouped) {
@@ -133,28 +137,29 @@ ResultSink& JsonReport::BeginSearch(const CallIndex& Index, bool Grouped) {
 
 void JsonReport::EndSearch() {
   groups_->Close();
-  Lines("notes", groups_->Trace());
+  out_.Write(",\n");
+  Lines("notes", groups_->Trace(), stats_);
   groups_.reset();
 }
 
 void JsonReport::Stats(const ImportStats& Stats) {
-  Member("stats", StatsObject(Stats));
+  Member("stats", StatsObject(Stats) + "\n");
 }
 
 void JsonReport::EndFile() {
-  out_.Write("\n    }");
+  out_.Write(++written_ < files_ ? "    },\n" : "    }\n");
 }
 
 void JsonReport::CannotRead(const std::string& File, const std::string& Message) {
   BeginFile(File);
-  Member("error", JsonString(Message));
+  Member("error", JsonString(Message) + "\n");
   EndFile();
   out_.Flush();
   messages_.Say(Message);
 }
 
 void JsonReport::End() {
-  out_.Write(firstFile_ ? "]\n}\n" : "\n  ]\n}\n");
+  out_.Write("  ]\n}\n");
 }
 
 }  // namespace vorantis::cli

@@ -37,11 +37,15 @@ class JsonReport : public Report {
  private:
   class Groups;
   void Member(std::string_view Key, std::string_view Value);
-  void Lines(std::string_view Key, const std::vector<std::string>& Lines);
+  // An array of strings, each on a line of its own; More: another member
+  // follows.
+  void Lines(std::string_view Key, const std::vector<std::string>& Lines, bool More);
 
   CheckedStream& out_;
   Messages messages_;
-  bool firstFile_ = true;
+  std::size_t files_;        // in the run
+  std::size_t written_ = 0;  // blocks ended
+  bool stats_;
   std::unique_ptr<Groups> groups_;
 };
 

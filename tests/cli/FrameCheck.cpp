@@ -45,4 +45,28 @@ std::string CheckFrames(const std::string& Written, std::size_t Columns) {
   return "";
 }
 
+std::string ScreenText(const std::string& Written) {
+  std::vector<std::string> lines(1);
+  std::size_t column = 0;
+  for (const char c : Written) {
+    if (c == '\r') {
+      column = 0;
+    } else if (c == '\n') {
+      lines.emplace_back();
+      column = 0;
+    } else {
+      std::string& line = lines.back();
+      if (line.size() <= column) line.resize(column + 1, ' ');
+      line[column++] = c;
+    }
+  }
+  std::string screen;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t end = lines[i].find_last_not_of(' ');
+    screen += end == std::string::npos ? "" : lines[i].substr(0, end + 1);
+    if (i + 1 < lines.size()) screen += '\n';
+  }
+  return screen;
+}
+
 }  // namespace vorantis::cli::testing

@@ -13,4 +13,9 @@ namespace vorantis::cli::testing {
 // erased, and the bar is erased at the end, the cursor at the line's start.
 std::string CheckFrames(const std::string& Written, std::size_t Columns);
 
+// What a terminal shows after receiving Written: "\r" goes back to the start
+// of the line and what follows overwrites it, "\n" begins a new line. Each
+// line without the spaces at its end.
+std::string ScreenText(const std::string& Written);
+
 }  // namespace vorantis::cli::testing

@@ -30,9 +30,11 @@ using vorantis::cli::testing::CheckFrames;
 std::string LongLog(int count) {
   std::string log;
   for (int i = 0; i < count; ++i) {
-    const std::string suffix{static_cast<char>('A' + i % 26), static_cast<char>('A' + i / 26 % 26),
-                             static_cast<char>('A' + i / 676 % 26)};
-    log += vorantis::testing::Qso("Q" + std::to_string(i / 17576 % 10) + suffix);
+    std::string call(1, 'Q');
+    call.append(std::to_string(i / 17576 % 10));
+    for (const int letter : {i % 26, i / 26 % 26, i / 676 % 26})
+      call.push_back(static_cast<char>('A' + letter));
+    log += vorantis::testing::Qso(call);
   }
   return log;
 }
@@ -43,9 +45,9 @@ struct TerminalRun {
 };
 
 // Runs the tool with standard error on a terminal of Columns columns (TERM
-// as given) and standard output into /dev/null.
+// as given) and standard output into /dev/null, or onto the terminal too.
 TerminalRun RunOnTerminal(const std::vector<std::string>& args, unsigned short columns,
-                          const char* term) {
+                          const char* term, bool outputOnTerminal = false) {
   winsize size{};
   size.ws_col = columns;
   size.ws_row = 24;
@@ -54,7 +56,7 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, unsigned short c
   if (child == 0) {
     const int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, STDIN_FILENO);
-    ::dup2(null, STDOUT_FILENO);
+    if (!outputOnTerminal) ::dup2(null, STDOUT_FILENO);
     ::setenv("TERM", term, 1);
     ::unsetenv("COLUMNS");
     std::vector<char*> argv{const_cast<char*>(VORANTIS_CLI)};
@@ -105,6 +107,27 @@ TEST_F(TerminalTest, EveryFrameOfTheBarFitsTheTerminal) {
       EXPECT_NE(run.Written.find("Importing"), std::string::npos);
       EXPECT_EQ(run.Written.find("Finding pairs") != std::string::npos, !search.empty());
     }
+  }
+}
+
+// With both streams on one terminal, what stays on the screen is what the
+// run prints without a bar.
+TEST_F(TerminalTest, BarTakesNothingFromOutputOnTheSameTerminal) {
+  const std::string log = dir_.Write("2026-12-15-field-day-log-q.adi", LongLog(20000));
+  const std::string small = dir_.Write("small.adi", vorantis::testing::Qso("Q1ABC"));
+  for (const char* format : {"--format=text", "--format=json", "--format=tsv"}) {
+    SCOPED_TRACE(format);
+    const std::vector<std::string> args{"-b",  "40M",      "-s", "straights", format,
+                                        small, "gone.adi", log,  small};
+    const TerminalRun run = RunOnTerminal(args, 80, "xterm", true);
+    std::vector<std::string> plainArgs = args;
+    plainArgs.push_back("--no-progress");
+    const TerminalRun plain = RunOnTerminal(plainArgs, 80, "xterm", true);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Written.find("100%"), std::string::npos);
+    EXPECT_EQ(plain.Written.find('%'), std::string::npos);
+    EXPECT_EQ(vorantis::cli::testing::ScreenText(run.Written),
+              vorantis::cli::testing::ScreenText(plain.Written));
   }
 }
 
