@@ -50,8 +50,7 @@ class CommandLineTest : public QObject {
     row("file without band", {"log.adi"}, -1, "log.adi", "");
     row("unknown band", {"--band", "20M", "log.adi"}, -1, "log.adi",
         "unknown band \"20M\": choose 40M, 75M, 160M");
-    row("75 m as ADIF names it", {"--band", "80M"}, -1, "",
-        "unknown band \"80M\": choose 40M, 75M, 160M");
+    row("75 m as ADIF names it", {"--band", "80M"}, 1, "", "");
     row("two files", {"a.adi", "b.adi"}, -1, "", "only one FILE can be given, not 2");
   }
   void startRequestFromArguments() {
