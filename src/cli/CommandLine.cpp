@@ -81,7 +81,7 @@ std::string Quoted(std::string_view word) {
   return quoted.append(word).append(1, '"');
 }
 
-// The values given so far, each option's last one.
+// What the words have asked for so far.
 struct Given {
   std::optional<std::string> Band, Search, Format;
   Options Flags;
