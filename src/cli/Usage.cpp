@@ -31,10 +31,10 @@ Options:
 
 The progress bar is drawn by itself when standard error is a terminal (and TERM
 is not dumb). For royal-flushes, each call whose suffix begins with CA is noted
-on standard error, as "vorantis-cli: CALL DIGIT CA". In text form --stats goes
-to standard error. With several FILEs, each one's lines are those of a run on
-it alone, after a line "==> FILE <==" (and an empty line between files). The
-manual page (man vorantis-cli) describes the json and tsv forms.
+on standard error, as "vorantis-cli: CALL DIGIT CA". In the text and tsv forms,
+--stats goes to standard error. With several FILEs, each one's lines are those
+of a run on it alone, after a line "==> FILE <==" (and an empty line between
+files). The manual page (man vorantis-cli) describes the json and tsv forms.
 
 Examples:
   vorantis-cli -b 40M mylog.adi
