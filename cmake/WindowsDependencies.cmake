@@ -1,25 +1,29 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Windows builds (MinGW-w64 cross-compilation): the libraries come from the
 # prefixes the build script hands over (the cross-built Qt and GoogleTest),
-# except CLI11.
+# except nlohmann-json.
 list(APPEND CMAKE_FIND_ROOT_PATH ${VORANTIS_WINDOWS_PREFIXES})
 
-# CLI11 is header-only, so the host's Debian package serves. Its CMake
+# nlohmann-json is header-only, so the host's Debian package serves. Its CMake
 # package would add all of /usr/include, whose host headers must not mix with
-# MinGW's; a folder holding only CLI11's headers is used instead.
-if(NOT TARGET CLI11::CLI11)
-  find_path(VORANTIS_CLI11_HEADERS CLI/CLI.hpp PATHS /usr/include NO_DEFAULT_PATH
+# MinGW's; a folder holding only its headers is used instead.
+if(NOT TARGET nlohmann_json::nlohmann_json)
+  find_path(VORANTIS_JSON_HEADERS nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH
             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  set(cli11_dir ${CMAKE_BINARY_DIR}/cli11)
-  file(MAKE_DIRECTORY ${cli11_dir}/include)
-  file(CREATE_LINK ${VORANTIS_CLI11_HEADERS}/CLI ${cli11_dir}/include/CLI SYMBOLIC)
-  file(WRITE ${cli11_dir}/CLI11Config.cmake
-       "if(NOT TARGET CLI11::CLI11)\n"
-       "  add_library(CLI11::CLI11 INTERFACE IMPORTED)\n"
-       "  set_target_properties(CLI11::CLI11 PROPERTIES\n"
-       "    INTERFACE_INCLUDE_DIRECTORIES ${cli11_dir}/include)\n"
+  set(json_dir ${CMAKE_BINARY_DIR}/nlohmann-json)
+  file(MAKE_DIRECTORY ${json_dir}/include)
+  file(CREATE_LINK ${VORANTIS_JSON_HEADERS}/nlohmann ${json_dir}/include/nlohmann SYMBOLIC)
+  file(WRITE ${json_dir}/nlohmann_jsonConfig.cmake
+       "if(NOT TARGET nlohmann_json::nlohmann_json)\n"
+       "  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\n"
+       "  set_target_properties(nlohmann_json::nlohmann_json PROPERTIES\n"
+       "    INTERFACE_INCLUDE_DIRECTORIES ${json_dir}/include)\n"
        "endif()\n")
-  set(CLI11_DIR ${cli11_dir} CACHE PATH "CLI11's headers alone, for the Windows build" FORCE)
+  file(WRITE ${json_dir}/nlohmann_jsonConfigVersion.cmake
+       "set(PACKAGE_VERSION 3)\n"
+       "set(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
+  set(nlohmann_json_DIR ${json_dir} CACHE PATH "nlohmann-json's headers alone, for the Windows build"
+      FORCE)
 endif()
 
 # Windows programs run here under Wine: tests through CMake's emulator.

@@ -10,7 +10,8 @@ namespace {
 
 const QString kBandOption = QStringLiteral("band");
 
-// ADIF and every logger call the 75 m band 80M; the window's choice is 75M.
+// ADIF and every logger call the 75 m band 80M; the window's choice is 75M,
+// and the band list says so.
 const QString kOtherNameOf75M = QStringLiteral("80M");
 constexpr int k75MChoice = 1;
 
@@ -24,10 +25,8 @@ QString BandList() {
   return names.join(QStringLiteral(", "));
 }
 
-int BandOfOption(const QString& Text) {
-  if (Text.compare(kOtherNameOf75M, Qt::CaseInsensitive) == 0) return k75MChoice;
-  return FindBandChoice(Text.toStdString());
-}
+// The core knows 80M as another name of 75M.
+int BandOfOption(const QString& Text) { return FindBandChoice(Text.toStdString()); }
 
 // The options QGuiApplication and QApplication take out of the command line
 // themselves, with one or two dashes: those followed by a value, and those

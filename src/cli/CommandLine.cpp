@@ -1,177 +1,275 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The options follow the GNU conventions (long options and unique
+// abbreviations of them, "--name=value", bundled short options, "--" before
+// file names, options after file names). The parser is the program's own so
+// that every message is in its words and the same on every system.
 #include "CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 #include "Import.h"
+#include "Usage.h"
 
 namespace vorantis::cli {
 namespace {
 
-struct Words {
-  std::string Band;
-  std::string Search;
-  std::string File;
-  bool Progress = false;
-  bool Stats = false;
+enum class Key { Band, Search, Stats, Format, Progress, NoProgress, Quiet, Help, Version };
+
+struct OptionSpec {
+  Key Id;
+  char Short;  // 0: none
+  std::string_view Long;
+  std::string_view Value;  // the placeholder; empty: takes no value
 };
+
+constexpr std::array<OptionSpec, 9> kOptions{{
+    {Key::Band, 'b', "band", "BAND"},
+    {Key::Search, 's', "search", "NAME"},
+    {Key::Stats, 0, "stats", ""},
+    {Key::Format, 0, "format", "FORMAT"},
+    {Key::Progress, 0, "progress", ""},
+    {Key::NoProgress, 0, "no-progress", ""},
+    {Key::Quiet, 'q', "quiet", ""},
+    {Key::Help, 'h', "help", ""},
+    {Key::Version, 'V', "version", ""},
+}};
+
+constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats{{
+    {"text", Format::Text},
+    {"json", Format::Json},
+    {"tsv", Format::Tsv},
+}};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    return upper(x) == upper(y);
+  });
+}
 
 std::string SearchNames() {
   std::string names;
-  for (const HandSearchInfo& info : kHandSearches) {
-    if (!names.empty()) names += ", ";
-    names += info.Name;
+  for (std::size_t i = 0; i < kHandSearches.size(); ++i) {
+    if (i > 0) names += i + 1 == kHandSearches.size() ? " or " : ", ";
+    names += kHandSearches[i].Name;
   }
   return names;
 }
 
-const HandSearchInfo* FindSearch(const std::string& name) {
-  for (const HandSearchInfo& info : kHandSearches)
-    if (info.Name == name) return &info;
-  return nullptr;
-}
+const std::string kBandNames = "40M, 75M (also called 80M) or 160M";
+const std::string kFormatNames = "text, json or tsv";
 
 CommandLine Wrong(const std::string& message) {
-  return {
-      Request::Wrong, {}, "vorantis-cli: " + message + "\nRun 'vorantis-cli --help' for usage.\n"};
+  std::string text;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = message.find('\n', start);
+    text += std::string(kProgramName) + ": " + message.substr(start, end - start) + "\n";
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  text += std::string(kProgramName) + ": " + std::string(kUsageHint) + "\n";
+  return {Request::Wrong, {}, text};
 }
 
-void Describe(CLI::App& app, Words& words) {
-  app.description(
-      "Imports an ADIF log, keeps the contacts made on one band in single sideband (SSB, LSB, "
-      "USB) and prints the distinct base calls, one per line, in the order of their first "
-      "contact. With --search it prints the lines of one hand search over those calls instead; "
-      "groups end with a line \"------\".");
-  app.add_option("--band", words.Band, "Band to keep: 40M, 75M (logged as 80M) or 160M")
-      ->required();
-  app.add_option("--search", words.Search, "Hand to look for: " + SearchNames());
-  app.add_flag("--progress", words.Progress,
-               "Draw a progress bar on standard error (automatic when it is a terminal)");
-  app.add_flag("--stats", words.Stats,
-               "After the run, print the import's counts on standard error");
-  app.set_version_flag("--version", "vorantis-cli " VORANTIS_VERSION,
-                       "Print the program's name and version and exit");
-  app.add_option("FILE", words.File, "The ADIF log (.adi or .adif); - reads standard input")
-      ->required();
-  app.footer(
-      "Examples:\n"
-      "  vorantis-cli --band 40M mylog.adi\n"
-      "  vorantis-cli --band 75m --search royal-flushes --stats mylog.adi\n"
-      "  zcat mylog.adi.gz | vorantis-cli --band 160M -\n\n"
-      "For royal-flushes the trace lines (calls whose suffix begins with CA) go to standard "
-      "error.\n\n"
-      "Exit status:\n"
-      "  0  success, also for a log without matching contacts\n"
-      "  1  the file cannot be read\n"
-      "  2  wrong command line\n"
-      "  3  standard output or standard error cannot be written (a full disk, a closed\n"
-      "     descriptor); a reader that stops early, as in '| head -1', is no error");
+// A word given for a value: as written, quoted.
+std::string Quoted(std::string_view word) {
+  std::string quoted(1, '"');
+  return quoted.append(word).append(1, '"');
 }
 
-// The words in the order the parser wants them (last first). "--search="
-// would make the parser take the next word as the value; it is split so the
-// empty value stays empty and is refused like "--search ''".
-std::vector<std::string> ParserWords(int argc, const char* const* argv) {
-  std::vector<std::string> words;
-  bool options = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    if (word == "--") options = false;
-    if (options && word.size() > 3 && word.starts_with("--") && word.ends_with('=')) {
-      words.push_back(word.substr(0, word.size() - 1));
-      words.emplace_back();
-    } else {
-      words.push_back(word);
+// What the words have asked for so far.
+struct Given {
+  std::optional<std::string> Band, Search, Format;
+  Options Flags;
+  std::optional<Request> Answer;  // --help or --version, the first given
+};
+
+// Sets an option that takes a value; giving it again with another value is
+// a mistake, since which one was meant is unclear.
+std::optional<std::string> SetValue(std::optional<std::string>& slot, const OptionSpec& spec,
+                                    std::string_view value) {
+  if (slot && *slot != value)
+    return "--" + std::string(spec.Long) + " given twice (" + Quoted(*slot) + " and " +
+           Quoted(value) + "): give it once";
+  slot = std::string(value);
+  return std::nullopt;
+}
+
+std::optional<std::string> Apply(Given& given, const OptionSpec& spec, std::string_view value) {
+  switch (spec.Id) {
+    case Key::Band:
+      return SetValue(given.Band, spec, value);
+    case Key::Search:
+      return SetValue(given.Search, spec, value);
+    case Key::Format:
+      return SetValue(given.Format, spec, value);
+    case Key::Stats:
+      given.Flags.Stats = true;
+      break;
+    case Key::Progress:
+      given.Flags.Bar = ProgressBar::Always;
+      break;
+    case Key::NoProgress:
+      given.Flags.Bar = ProgressBar::Never;
+      break;
+    case Key::Quiet:
+      given.Flags.Quiet = true;
+      break;
+    case Key::Help:
+      if (!given.Answer) given.Answer = Request::Help;
+      break;
+    case Key::Version:
+      if (!given.Answer) given.Answer = Request::Version;
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string NeedsValue(const OptionSpec& spec) {
+  std::string message = "--" + std::string(spec.Long) + " needs a " + std::string(spec.Value);
+  if (spec.Id == Key::Band) message += ": " + kBandNames;
+  if (spec.Id == Key::Search) message += ": " + SearchNames();
+  if (spec.Id == Key::Format) message += ": " + kFormatNames;
+  return message;
+}
+
+// A dash-led word that names an existing file, or that looks like a file
+// name rather than an option (-log.adi, not -x or --bnd), was most likely
+// meant as a log.
+std::string UnknownOption(std::string_view word) {
+  std::string message = "unknown option " + Quoted(word);
+  std::error_code ignored;
+  const bool looksLikeFile =
+      word.size() > 2 && !word.starts_with("--") && word.find('.') != std::string_view::npos;
+  if (looksLikeFile || std::filesystem::exists(std::string(word), ignored))
+    message += "\nto read a file whose name begins with \"-\", write \"-- " + std::string(word) +
+               "\" or \"./" + std::string(word) + "\"";
+  return message;
+}
+
+// The long option a word names, in full or by a unique beginning.
+std::optional<std::string> FindLong(std::string_view name, const OptionSpec*& found) {
+  std::vector<const OptionSpec*> matches;
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.Long == name) {
+      found = &spec;
+      return std::nullopt;
     }
+    if (!name.empty() && spec.Long.starts_with(name)) matches.push_back(&spec);
   }
-  std::reverse(words.begin(), words.end());
-  return words;
+  if (matches.empty()) return UnknownOption("--" + std::string(name));
+  if (matches.size() == 1) {
+    found = matches.front();
+    return std::nullopt;
+  }
+  std::string message = "option \"--" + std::string(name) + "\" is ambiguous: ";
+  for (std::size_t i = 0; i < matches.size(); ++i)
+    message += (i == 0 ? "--" : " or --") + std::string(matches[i]->Long);
+  return message;
 }
 
-bool IsOption(const std::string& word) {
-  return word.size() > 1 && word.front() == '-';
-}
+class Parser {
+ public:
+  Parser(int argc, const char* const* argv) : argv_(argv + 1, argv + std::max(argc, 1)) {}
 
-// Words before "--": only there can a word be an option.
-std::vector<std::string> OptionWords(int argc, const char* const* argv) {
-  std::vector<std::string> words;
-  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) words.emplace_back(argv[i]);
-  return words;
-}
-
-// What the parser could not place: an unknown option, or a second FILE.
-std::optional<std::string> Leftover(const CLI::App& app,
-                                    const std::vector<std::string>& optionWords,
-                                    const std::string& file) {
-  std::optional<std::string> extra;
-  for (const std::string& word : app.remaining()) {
-    if (word == "--") continue;
-    const bool option = IsOption(word) && std::find(optionWords.begin(), optionWords.end(), word) !=
-                                              optionWords.end();
-    if (!option) {
-      if (!extra) extra = "unexpected argument \"" + word + "\": give one FILE";
-      continue;
+  // The first mistake, if any; the words are all read all the same, so that
+  // --help or --version anywhere is still answered.
+  std::optional<std::string> Read(Given& given) {
+    std::optional<std::string> mistake;
+    bool options = true;
+    for (next_ = 0; next_ < argv_.size();) {
+      const std::string_view word = argv_[next_++];
+      std::optional<std::string> wrong;
+      if (options && word == "--")
+        options = false;
+      else if (options && word.starts_with("--"))
+        wrong = ReadLong(given, word.substr(2));
+      else if (options && word.size() > 1 && word.front() == '-')
+        wrong = ReadShort(given, word);
+      else
+        given.Flags.Files.emplace_back(word);
+      if (wrong && !mistake) mistake = wrong;
     }
-    std::string message = "unknown option \"" + word + "\"";
-    // A dash-led word in place of a missing FILE that does not look like an
-    // option (-log.adi, not -V or --bnd), or any that names an existing file,
-    // was most likely meant as the log.
-    const bool looksLikeFile = word.size() > 2 && !word.starts_with("--");
-    std::error_code ignored;
-    if ((file.empty() && looksLikeFile) || std::filesystem::exists(word, ignored))
-      message += "\nTo read a file whose name begins with \"-\", write \"-- " + word +
-                 "\" or \"./" + word + "\".";
-    return message;
+    return mistake;
   }
-  return extra;
-}
 
-CommandLine Check(const Words& words, bool searchGiven) {
-  CommandLine line;
-  line.Given.Band = FindBandChoice(words.Band);
-  if (line.Given.Band < 0)
-    return Wrong("unknown band \"" + words.Band + "\": choose 40M, 75M or 160M");
-  if (searchGiven) {
-    if (words.Search.empty()) return Wrong("empty search name: choose " + SearchNames());
-    line.Given.Search = FindSearch(words.Search);
-    if (line.Given.Search == nullptr)
-      return Wrong("unknown search \"" + words.Search + "\": choose " + SearchNames());
+ private:
+  std::optional<std::string> ReadLong(Given& given, std::string_view word) {
+    const std::size_t equals = word.find('=');
+    const OptionSpec* spec = nullptr;
+    if (auto wrong = FindLong(word.substr(0, equals), spec)) return wrong;
+    if (spec->Value.empty()) {
+      if (equals != std::string_view::npos)
+        return "--" + std::string(spec->Long) + " takes no value";
+      return Apply(given, *spec, "");
+    }
+    if (equals != std::string_view::npos) return Apply(given, *spec, word.substr(equals + 1));
+    if (next_ == argv_.size()) return NeedsValue(*spec);
+    return Apply(given, *spec, argv_[next_++]);
   }
-  line.Given.File = words.File;
-  line.Given.Progress = words.Progress;
-  line.Given.Stats = words.Stats;
-  return line;
+
+  std::optional<std::string> ReadShort(Given& given, std::string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i) {
+      const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
+                                     [&](const OptionSpec& s) { return s.Short == word[i]; });
+      if (spec == kOptions.end())
+        return i == 1 ? UnknownOption(word) : UnknownOption(std::string{'-', word[i]});
+      if (spec->Value.empty()) {
+        if (auto wrong = Apply(given, *spec, "")) return wrong;
+        continue;
+      }
+      // The rest of the word is the value ("-b40M"), else the next word.
+      if (i + 1 < word.size()) return Apply(given, *spec, word.substr(i + 1));
+      if (next_ == argv_.size()) return NeedsValue(*spec);
+      return Apply(given, *spec, argv_[next_++]);
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::string_view> argv_;
+  std::size_t next_ = 0;
+};
+
+std::optional<std::string> Check(const Given& given, Options& options) {
+  if (!given.Band) return "--band is required: " + kBandNames;
+  options.Band = FindBandChoice(*given.Band);
+  if (options.Band < 0) return "unknown band " + Quoted(*given.Band) + ": choose " + kBandNames;
+  if (given.Search) {
+    if (given.Search->empty()) return "empty search name: choose " + SearchNames();
+    for (const HandSearchInfo& info : kHandSearches)
+      if (SameIgnoringCase(info.Name, *given.Search)) options.Search = &info;
+    if (options.Search == nullptr)
+      return "unknown search " + Quoted(*given.Search) + ": choose " + SearchNames();
+  }
+  if (given.Format) {
+    const auto format = std::find_if(kFormats.begin(), kFormats.end(), [&](const auto& f) {
+      return SameIgnoringCase(f.first, *given.Format);
+    });
+    if (format == kFormats.end())
+      return "unknown format " + Quoted(*given.Format) + ": choose " + kFormatNames;
+    options.Output = format->second;
+  }
+  if (options.Files.empty()) return "no FILE given: name an ADIF log, or - for standard input";
+  return std::nullopt;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int Argc, const char* const* Argv) {
-  CLI::App app{"", "vorantis-cli"};
-  // A path such as /logs/my.adi names a file on Windows too, not an option.
-  app.allow_windows_style_options(false);
-  Words words;
-  Describe(app, words);
-  // Unknown words are collected instead of refused at once, so the message
-  // can name them even when a required option looks missing because of them.
-  app.allow_extras();
-  const std::vector<std::string> optionWords = OptionWords(Argc, Argv);
-  try {
-    app.parse(ParserWords(Argc, Argv));
-  } catch (const CLI::CallForHelp&) {
-    return {Request::Help, {}, app.help()};
-  } catch (const CLI::CallForVersion& version) {
-    return {Request::Version, {}, std::string(version.what()) + "\n"};
-  } catch (const CLI::RequiredError& error) {
-    return Wrong(Leftover(app, optionWords, words.File).value_or(error.what()));
-  } catch (const CLI::ParseError& error) {
-    return Wrong(error.what());
-  }
-  if (const auto leftover = Leftover(app, optionWords, words.File)) return Wrong(*leftover);
-  return Check(words, app.count("--search") > 0);
+  Given given;
+  Parser parser(Argc, Argv);
+  const std::optional<std::string> mistake = parser.Read(given);
+  if (given.Answer == Request::Help) return {Request::Help, {}, HelpText()};
+  if (given.Answer == Request::Version) return {Request::Version, {}, VersionText()};
+  if (mistake) return Wrong(*mistake);
+  CommandLine line;
+  line.Given = given.Flags;
+  if (const auto wrong = Check(given, line.Given)) return Wrong(*wrong);
+  return line;
 }
 
 }  // namespace vorantis::cli

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "HandSearch.h"
 
@@ -11,11 +13,19 @@ namespace vorantis::cli {
 // FILE "-" reads the log from standard input.
 inline constexpr std::string_view kStandardInputName = "-";
 
+enum class Format { Text, Json, Tsv };
+
+// Whether the progress bar is drawn: Auto draws it on a terminal that can
+// redraw a line in place.
+enum class ProgressBar { Auto, Always, Never };
+
 struct Options {
   int Band = -1;                           // index into kBandChoices
   const HandSearchInfo* Search = nullptr;  // none: list the imported calls
-  std::string File;
-  bool Progress = false;
+  std::vector<std::string> Files;
+  Format Output = Format::Text;
+  ProgressBar Bar = ProgressBar::Auto;
+  bool Quiet = false;  // no bar and no notes on standard error
   bool Stats = false;
 };
 
@@ -24,8 +34,8 @@ enum class Request { Run, Help, Version, Wrong };
 struct CommandLine {
   Request What = Request::Run;
   Options Given;  // for Run
-  // Help: the help text; Version: the version line; Wrong: the message,
-  // ending in a newline, ready for standard error.
+  // Help: the help text; Version: the version text; Wrong: the message,
+  // every line beginning with the program's name, ready for standard error.
   std::string Text;
 };
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A progress bar drawn on standard error, for the import and the long searches.
+// A progress bar on standard error, for the import and the long searches:
+// one line, never wider than the terminal, redrawn in place, and erased when
+// its phase ends, so that nothing of it stays between the lines of a run.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "CheckedStream.h"
@@ -11,20 +14,33 @@ namespace vorantis::cli {
 
 class TerminalProgress : public ProgressCounter {
  public:
-  explicit TerminalProgress(CheckedStream& Out) : out_(Out) {}
-  ~TerminalProgress() override { Finish(); }
-  // Ends the bar's line, if one is drawn.
-  void Finish();
+  // Columns: the terminal's width; a line takes one column less, so that no
+  // terminal wraps it.
+  TerminalProgress(CheckedStream& Out, std::size_t Columns) : out_(Out), columns_(Columns) {}
+  ~TerminalProgress() override { Finish(false); }
+  // Ends the phase being shown: Completed draws it at 100% first. Then the
+  // bar is erased.
+  void Finish(bool Completed);
 
  protected:
   void OnStart(const std::string& Caption) override;
   void OnRedraw() override;
 
  private:
-  void Draw();
+  void Draw(std::size_t Position);
+  void Erase();
   CheckedStream& out_;
+  std::size_t columns_;
   std::string caption_;
-  bool drawn_ = false;
+  std::size_t total_ = 0;
+  std::string shown_;  // the line on the terminal, empty when none
+  bool started_ = false;
 };
+
+// The line showing Caption at Position of Total steps in at most Width
+// columns: "CAPTION [#####     ]  42%", the caption's part after ": " (a file
+// name) shortened in the middle when needed. Without a total, no bar.
+std::string ProgressLine(const std::string& Caption, std::size_t Position, std::size_t Total,
+                         std::size_t Width);
 
 }  // namespace vorantis::cli

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vorantis-cli: imports an ADIF log for one band and prints the distinct base
+// vorantis-cli: imports ADIF logs for one band and prints the distinct base
 // calls worked there in SSB, or the lines of one hand search over them.
 #include <unistd.h>
 #ifdef _WIN32
@@ -7,16 +7,17 @@
 #include <io.h>
 #endif
 
-#include <memory>
+#include <algorithm>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "CheckedStream.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "Import.h"
-#include "ResultWriter.h"
+#include "Report.h"
 #include "StandardStreams.h"
+#include "Terminal.h"
 #include "TerminalProgress.h"
 
 namespace vorantis::cli {
@@ -25,50 +26,68 @@ namespace {
 // What the progress captions and messages call the log read from "-".
 constexpr std::string_view kStandardInputCaption = "standard input";
 
-ImportResult Import(const Options& options, ProgressSink& progress) {
+ImportResult Import(const Options& options, const std::string& file, ProgressSink& progress) {
   const std::uint8_t band = BandChoiceCode(options.Band);
-  if (options.File != kStandardInputName) return ImportAdifFile(options.File, band, progress);
+  if (file != kStandardInputName) return ImportAdifFile(file, band, progress);
   return ImportAdifDescriptor(STDIN_FILENO, band, kStandardInputCaption, progress);
 }
 
-std::string CannotRead(const Options& options, const std::string& reason) {
-  if (options.File == kStandardInputName)
-    return "Cannot read " + std::string(kStandardInputCaption) + ": " + reason;
-  return CannotReadMessage(options.File, reason);
+std::string CannotRead(const std::string& file, const std::string& reason) {
+  if (file == kStandardInputName)
+    return "cannot read " + std::string(kStandardInputCaption) + ": " + reason;
+  return "cannot read \"" + file + "\": " + reason;
 }
 
-int Run(const Options& options, CheckedStream& out, CheckedStream& err) {
-  std::unique_ptr<ProgressSink> progress;
-  if (options.Progress || ::isatty(STDERR_FILENO))
-    progress = std::make_unique<TerminalProgress>(err);
-  else
-    progress = std::make_unique<NullProgress>();
+bool ShowsBar(const Options& options) {
+  if (options.Quiet || options.Bar == ProgressBar::Never) return false;
+  return options.Bar == ProgressBar::Always || CanRedrawStandardError();
+}
 
-  ImportResult imported = Import(options, *progress);
+int RunFile(const Options& options, const std::string& file, Report& report, CheckedStream& err) {
+  std::optional<TerminalProgress> bar;
+  if (ShowsBar(options)) bar.emplace(err, TerminalColumns(STDERR_FILENO));
+  NullProgress none;
+  ProgressSink& progress = bar ? static_cast<ProgressSink&>(*bar) : none;
+
+  ImportResult imported = Import(options, file, progress);
   if (imported.Status == ImportStatus::Unreadable) {
-    progress.reset();
-    err.WriteLine(CannotRead(options, imported.ErrorReason));
+    if (bar) bar->Finish(false);
+    report.CannotRead(file, CannotRead(file, imported.ErrorReason));
     return kCannotRead;
   }
 
-  std::vector<std::string> trace;
   if (options.Search != nullptr) {
     // The search's lines are written as they are found: on a terminal they
-    // would run into the bar, so the bar ends with the import there.
-    if (::isatty(STDOUT_FILENO)) progress = std::make_unique<NullProgress>();
-    ResultWriter results(imported.Index, out);
-    RunHandSearch(options.Search->Id, imported.Index, imported.InputList.size(), *progress,
-                  results);
-    results.Flush();
-    trace = results.Trace();
+    // would run into the bar, so there the bar ends with the import.
+    const bool searchBar = bar && !IsTerminal(STDOUT_FILENO);
+    if (bar && !searchBar) bar->Finish(true);
+    report.BeginFile(file);
+    ResultSink& results = report.BeginSearch(imported.Index, ListsGroups(options.Search->Id));
+    RunHandSearch(options.Search->Id, imported.Index, imported.InputList.size(),
+                  searchBar ? progress : none, results);
+    if (bar) bar->Finish(true);
+    report.EndSearch();
+  } else {
+    if (bar) bar->Finish(true);  // the bar is erased before anything else is written
+    report.BeginFile(file);
+    report.Calls(imported.InputList);
   }
-  progress.reset();  // ends the bar's line before anything else is printed
-
-  if (options.Search == nullptr) out.WriteLines(imported.InputList);
-  out.Flush();  // the results come before the notes on standard error
-  err.WriteLines(trace);
-  if (options.Stats) err.WriteLine(FormatImportStats(imported.Stats));
+  if (options.Stats) report.Stats(imported.Stats);
+  report.EndFile();
   return kSuccess;
+}
+
+// Every file is read, also after one that cannot be; once standard output
+// has failed, the rest would be lost, so no more are.
+int Run(const Options& options, CheckedStream& out, CheckedStream& err) {
+  const std::unique_ptr<Report> report = MakeReport(options, out, err);
+  int status = kSuccess;
+  for (const std::string& file : options.Files) {
+    if (out.Failed()) break;
+    status = std::max(status, RunFile(options, file, *report, err));
+  }
+  report->End();
+  return status;
 }
 
 int Answer(const CommandLine& line, CheckedStream& out, CheckedStream& err) {

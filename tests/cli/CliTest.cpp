@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameCheck.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -31,11 +32,15 @@ const std::string kCalls =
     "Q5XY\nq7xy\nQ9XY\nQ7CAB\nQ7CAD\nQ3\xe9"
     "F\n";
 const std::string kStats =
-    "records 8, invalid call 0, invalid band 0, invalid mode 0, other band or mode 2, kept 6, "
+    "vorantis-cli: records 8, invalid call 0, invalid band 0, invalid mode 0, other band or mode "
+    "2, kept 6, "
     "distinct calls 6\n";
 const std::string kSearchNames =
-    "pairs, three-of-a-kind, straights, flushes, straight-flushes, royal-flushes";
-const std::string kUsageHint = "Run 'vorantis-cli --help' for usage.\n";
+    "pairs, three-of-a-kind, straights, flushes, straight-flushes or royal-flushes";
+const std::string kBandNames = "40M, 75M (also called 80M) or 160M";
+const std::string kUsageHint = "vorantis-cli: try 'vorantis-cli --help' for more information\n";
+const std::string kRoyalFlushes = "Q7CAB\nQ7CAD\n------\n";
+const std::string kRoyalNotes = "vorantis-cli: Q7CAB 7 CA\nvorantis-cli: Q7CAD 7 CA\n";
 
 class CliTest : public ::testing::Test {
  protected:
@@ -83,7 +88,10 @@ TEST_F(CliTest, PrintsTheLinesOfASearch) {
       {"pairs", "Q7XY\nQ5XY\nQ9XY\n------\n", ""},
       {"three-of-a-kind", "", ""},
       {"flushes", "Q5XY\nQ7XY\nQ9XY\n------\n", ""},
-      {"royal-flushes", "Q7CAB\nQ7CAD\n------\n", "Q7CAB 7 CA\nQ7CAD 7 CA\n"},
+      {"royal-flushes", "Q7CAB\nQ7CAD\n------\n",
+       "vorantis-cli: Q7CAB 7 CA\nvorantis-cli: Q7CAD 7 CA\n"},
+      {"ROYAL-Flushes", "Q7CAB\nQ7CAD\n------\n",
+       "vorantis-cli: Q7CAB 7 CA\nvorantis-cli: Q7CAD 7 CA\n"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run({"--band", "40M", "--search", c.search, log});
@@ -99,13 +107,14 @@ TEST_F(CliTest, StatsGoToStandardErrorAfterTheRun) {
   EXPECT_EQ(outcome.Err, kStats);
 }
 
-TEST_F(CliTest, ProgressBarDoesNotTouchTheOutput) {
+TEST_F(CliTest, ForcedProgressBarIsErasedAndLeavesTheOutputAlone) {
   const std::string log = WriteLog("log.adi", kLog);
   const Outcome fromFile = Run({"--band", "40M", "--progress", "--search", "pairs", log});
   EXPECT_EQ(fromFile.Status, 0);
   EXPECT_EQ(fromFile.Out, "Q7XY\nQ5XY\nQ9XY\n------\n");
   EXPECT_NE(fromFile.Err.find("Importing ADIF file: log.adi"), std::string::npos);
   EXPECT_NE(fromFile.Err.find("Finding pairs"), std::string::npos);
+  EXPECT_EQ(vorantis::cli::testing::CheckFrames(fromFile.Err, 80), "");
 
   Streams piped;
   piped.In = Input::Pipe;
@@ -113,6 +122,20 @@ TEST_F(CliTest, ProgressBarDoesNotTouchTheOutput) {
   const Outcome fromPipe = Run({"--band", "40M", "--progress", "--search", "pairs", "-"}, piped);
   EXPECT_EQ(fromPipe.Out, fromFile.Out);
   EXPECT_NE(fromPipe.Err.find("Importing ADIF file: standard input"), std::string::npos);
+  EXPECT_EQ(vorantis::cli::testing::CheckFrames(fromPipe.Err, 80), "");
+}
+
+TEST_F(CliTest, ProgressBarCanBeTurnedOff) {
+  const std::string log = WriteLog("log.adi", kLog);
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--progress", "--no-progress"}, {"--progress", "-q"}}) {
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"-b", "40M", log});
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.Status, 0) << options[1];
+    EXPECT_EQ(outcome.Out, kCalls) << options[1];
+    EXPECT_EQ(outcome.Err, "") << options[1];
+  }
 }
 
 TEST_F(CliTest, EmptyLogPrintsNothing) {
@@ -132,19 +155,27 @@ TEST_F(CliTest, UnreadableFileIsAnError) {
   EXPECT_EQ(outcome.Status, 1);
   EXPECT_EQ(outcome.Out, "");
   EXPECT_EQ(outcome.Err,
-            std::string("Cannot read \"") + missing + "\": No such file or directory\n");
+            "vorantis-cli: cannot read \"" + missing + "\": No such file or directory\n");
 
   outcome = Run({"--band", "40M", dir_.string()});
   EXPECT_EQ(outcome.Status, 1);
-  EXPECT_EQ(outcome.Err, std::string("Cannot read \"") + dir_.string() + "\": Is a directory\n");
+  EXPECT_EQ(outcome.Err, "vorantis-cli: cannot read \"" + dir_.string() + "\": Is a directory\n");
 }
 
-TEST_F(CliTest, HelpExplainsTheOptionsAndExitStatuses) {
+TEST_F(CliTest, HelpExplainsTheOptionsWithin80Columns) {
   const Outcome outcome = Run({"--help"});
   EXPECT_EQ(outcome.Status, 0);
-  for (const char* word : {"--band", "--search", "--progress", "--stats", "--version",
-                           "three-of-a-kind", "Example", "standard input", "3  standard output"})
+  EXPECT_EQ(Run({"-h"}).Out, outcome.Out);
+  EXPECT_TRUE(outcome.Out.starts_with(
+      "Usage: vorantis-cli --band BAND [--search NAME] [OPTION]... FILE...\n"));
+  for (const char* word :
+       {"-b, --band=BAND", "-s, --search=NAME", "--format=FORMAT", "--progress", "--no-progress",
+        "-q, --quiet", "--stats", "-V, --version", "80M", "three-of-a-kind", "Examples",
+        "==> FILE <==", "standard input", "3  standard output"})
     EXPECT_NE(outcome.Out.find(word), std::string::npos) << word;
+  std::size_t start = 0;
+  for (std::size_t end; (end = outcome.Out.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << outcome.Out.substr(start, end - start);
 }
 
 // One run as a script might make it: the words after the program's name
@@ -199,8 +230,16 @@ const std::string kNoSpace =
 const std::string kBadDescriptor =
     "vorantis-cli: cannot write standard output: Bad file descriptor\n";
 const std::string kDashHint =
-    "To read a file whose name begins with \"-\", write \"-- -log.adi\" or \"./-log.adi\".\n";
-const std::string kVersion = "vorantis-cli " VORANTIS_VERSION "\n";
+    "vorantis-cli: to read a file whose name begins with \"-\", write \"-- -log.adi\" or "
+    "\"./-log.adi\"\n";
+const std::string kVersion =
+    "vorantis-cli " VORANTIS_VERSION
+    "\nCopyright (C) 2026 the Vorantis authors.\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+// The lines of a run on log.adi, as a run on several files shows them.
+const std::string kCallsOfLog = "==> log.adi <==\n" + kCalls;
 
 // clang-format off
 std::vector<Case> Cases() {
@@ -219,7 +258,7 @@ std::vector<Case> Cases() {
     {"StatsToClosedStandardError", {"--band", "40M", "--stats", "LOG"}, ErrTo(kClosed), 3, kCalls,
      ""},
     {"TraceToFullStandardError", {"--band", "40M", "--search", "royal-flushes", "LOG"},
-     ErrTo(kFull), 3, "Q7CAB\nQ7CAD\n------\n", ""},
+     ErrTo(kFull), 3, kRoyalFlushes, ""},
     {"ProgressToFullStandardError", {"--band", "40M", "--progress", "LOG"}, ErrTo(kFull), 3, kCalls,
      ""},
     {"BothStreamsFull", {"--band", "40M", "--stats", "LOG"}, OutAndErrTo(kFull, kFull), 3, "", ""},
@@ -234,23 +273,36 @@ std::vector<Case> Cases() {
     // Wrong command lines name what is wrong.
     {"UnknownLongOption", {"--bnd", "40M", "LOG"}, Plain(), 2, "",
      Wrong("unknown option \"--bnd\"")},
-    {"UnknownShortOption", {"-b", "40M", "LOG"}, Plain(), 2, "", Wrong("unknown option \"-b\"")},
+    {"UnknownShortOption", {"-x", "40M", "LOG"}, Plain(), 2, "", Wrong("unknown option \"-x\"")},
+    {"UnknownShortOptionInABundle", {"-qx", "-b", "40M", "LOG"}, Plain(), 2, "",
+     Wrong("unknown option \"-x\"")},
     {"OptionInWrongCase", {"--BAND", "40M", "LOG"}, Plain(), 2, "",
      Wrong("unknown option \"--BAND\"")},
     {"UnknownOptionAfterTheBand", {"--band", "40M", "--frobnicate", "LOG"}, Plain(), 2, "",
      Wrong("unknown option \"--frobnicate\"")},
     {"FileNameBeginningWithDash", {"--band", "40M", "-log.adi"}, Plain(), 2, "",
      "vorantis-cli: unknown option \"-log.adi\"\n" + kDashHint + kUsageHint},
-    {"SecondFile", {"--band", "40M", "LOG", "LOG"}, Plain(), 2, "",
-     Wrong("unexpected argument \"log.adi\": give one FILE")},
-    {"DashWordAfterDoubleDashIsNoOption", {"--band", "40M", "--", "LOG", "-x"}, Plain(), 2, "",
-     Wrong("unexpected argument \"-x\": give one FILE")},
-    {"NoBand", {"LOG"}, Plain(), 2, "", Wrong("--band is required")},
-    {"NoFile", {"--band", "40M"}, Plain(), 2, "", Wrong("FILE is required")},
+    {"DashWordAfterDoubleDashIsAFile", {"--band", "40M", "--", "LOG", "-x"}, Plain(), 1,
+     kCallsOfLog, "vorantis-cli: cannot read \"-x\": No such file or directory\n"},
+    {"NoBand", {"LOG"}, Plain(), 2, "", Wrong("--band is required: " + kBandNames)},
+    {"NoFile", {"--band", "40M"}, Plain(), 2, "",
+     Wrong("no FILE given: name an ADIF log, or - for standard input")},
+    {"BandWithoutValue", {"LOG", "--band"}, Plain(), 2, "",
+     Wrong("--band needs a BAND: " + kBandNames)},
+    {"ShortSearchWithoutValue", {"-b", "40M", "LOG", "-s"}, Plain(), 2, "",
+     Wrong("--search needs a NAME: " + kSearchNames)},
+    {"BandGivenTwice", {"--band", "40M", "-b", "75M", "LOG"}, Plain(), 2, "",
+     Wrong("--band given twice (\"40M\" and \"75M\"): give it once")},
+    {"FlagWithValue", {"--band", "40M", "--stats=yes", "LOG"}, Plain(), 2, "",
+     Wrong("--stats takes no value")},
+    {"AmbiguousAbbreviation", {"--band", "40M", "--s", "pairs", "LOG"}, Plain(), 2, "",
+     Wrong("option \"--s\" is ambiguous: --search or --stats")},
     {"UnknownBand", {"--band", "20M", "LOG"}, Plain(), 2, "",
-     Wrong("unknown band \"20M\": choose 40M, 75M or 160M")},
+     Wrong("unknown band \"20M\": choose " + kBandNames)},
     {"EmptyBandAfterEquals", {"--band=", "LOG"}, Plain(), 2, "",
-     Wrong("unknown band \"\": choose 40M, 75M or 160M")},
+     Wrong("unknown band \"\": choose " + kBandNames)},
+    {"UnknownFormat", {"--band", "40M", "--format", "xml", "LOG"}, Plain(), 2, "",
+     Wrong("unknown format \"xml\": choose text, json or tsv")},
     {"EmptySearch", {"--band", "40M", "--search", "", "LOG"}, Plain(), 2, "",
      Wrong("empty search name: choose " + kSearchNames)},
     {"EmptySearchAfterEquals", {"--band", "40M", "--search=", "LOG"}, Plain(), 2, "",
@@ -260,6 +312,31 @@ std::vector<Case> Cases() {
 
     // What scripts expect.
     {"Version", {"--version"}, Plain(), 0, kVersion, ""},
+    {"ShortVersion", {"-V"}, Plain(), 0, kVersion, ""},
+    {"VersionDespiteAMistake", {"--bnd", "-V"}, Plain(), 0, kVersion, ""},
+    {"BandNamedAsInAdif", {"--band", "80m", "LOG"}, Plain(), 0, "Q1AB\n", ""},
+    {"ShortOptionsBundledWithValue", {"-qb40M", "-sROYAL-FLUSHES", "LOG"}, Plain(), 0,
+     kRoyalFlushes, ""},
+    {"AbbreviatedOptions", {"--ban=40M", "--sea", "pairs", "LOG"}, Plain(), 0,
+     "Q7XY\nQ5XY\nQ9XY\n------\n", ""},
+    {"OptionsAfterTheFile", {"LOG", "--band", "40M"}, Plain(), 0, kCalls, ""},
+    {"QuietDropsTheNotesNotTheStats", {"-q", "-b", "40M", "-s", "royal-flushes", "--stats", "LOG"},
+     Plain(), 0, kRoyalFlushes, kStats},
+
+    // Several files: each one's lines as a run on it alone would give them.
+    {"TwoFilesMarkedByHeaders", {"-b", "40M", "LOG", "./-log.adi"}, Plain(), 0,
+     kCallsOfLog + "\n==> ./-log.adi <==\n" + kCalls, ""},
+    {"UnreadableFileAmongOthers", {"-b", "40M", "missing.adi", "LOG"}, Plain(), 1, kCallsOfLog,
+     "vorantis-cli: cannot read \"missing.adi\": No such file or directory\n"},
+    {"NotesAndStatsOfSeveralFilesNameThem",
+     {"-b", "40M", "-s", "royal-flushes", "--stats", "LOG", "-"}, Stdin(Input::Pipe, kLog), 0,
+     "==> log.adi <==\n" + kRoyalFlushes + "\n==> standard input <==\n" + kRoyalFlushes,
+     "vorantis-cli: log.adi: Q7CAB 7 CA\nvorantis-cli: log.adi: Q7CAD 7 CA\n"
+     "vorantis-cli: log.adi: records 8, invalid call 0, invalid band 0, invalid mode 0, other band "
+     "or mode 2, kept 6, distinct calls 6\n"
+     "vorantis-cli: standard input: Q7CAB 7 CA\nvorantis-cli: standard input: Q7CAD 7 CA\n"
+     "vorantis-cli: standard input: records 8, invalid call 0, invalid band 0, invalid mode 0, "
+     "other band or mode 2, kept 6, distinct calls 6\n"},
     {"VersionAmongOtherWords", {"--band", "40M", "--version", "LOG"}, Plain(), 0, kVersion, ""},
     {"FileNameWithDashAfterDoubleDash", {"--band", "40M", "--", "-log.adi"}, Plain(), 0, kCalls,
      ""},
@@ -269,12 +346,12 @@ std::vector<Case> Cases() {
     {"StandardInputFromPipe", {"--band", "40M", "--stats", "-"}, Stdin(Input::Pipe, kLog), 0,
      kCalls, kStats},
     {"StandardInputSearched", {"--band", "40M", "--search", "royal-flushes", "-"},
-     Stdin(Input::Pipe, kLog), 0, "Q7CAB\nQ7CAD\n------\n", "Q7CAB 7 CA\nQ7CAD 7 CA\n"},
+     Stdin(Input::Pipe, kLog), 0, kRoyalFlushes, kRoyalNotes},
     {"StandardInputEmpty", {"--band", "40M", "-"}, Stdin(Input::Null), 0, "", ""},
     {"StandardInputClosed", {"--band", "40M", "-"}, Stdin(Input::Closed), 1, "",
-     "Cannot read standard input: Bad file descriptor\n"},
+     "vorantis-cli: cannot read standard input: Bad file descriptor\n"},
     {"StandardInputIsAFolder", {"--band", "40M", "-"}, Stdin(Input::Directory), 1, "",
-     "Cannot read standard input: Is a directory\n"},
+     "vorantis-cli: cannot read standard input: Is a directory\n"},
   };
 }
 // clang-format on

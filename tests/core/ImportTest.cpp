@@ -28,7 +28,8 @@ TEST(BandChoice, MapsTheChoicesToBandCodes) {
   EXPECT_EQ(BandChoiceCode(2), 3);
   EXPECT_EQ(BandChoiceCode(-1), 0);
   EXPECT_EQ(FindBandChoice("75m"), 1);
-  EXPECT_EQ(FindBandChoice("80M"), -1);
+  EXPECT_EQ(FindBandChoice("80m"), 1);
+  EXPECT_EQ(FindBandChoice("20M"), -1);
 }
 
 TEST(ImportAdif, KeepsDistinctBaseCallsOnTheBandInSsb) {

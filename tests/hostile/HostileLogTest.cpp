@@ -509,7 +509,7 @@ TEST(HostileLogCliTest, UnreadablePathsGiveExitOneAndTheReason) {
     const testing::Outcome run = RunCli({"--band", "40M", c.Path});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "Cannot read \"" + c.Path + "\": " + c.Reason + "\n");
+    EXPECT_EQ(run.Err, "vorantis-cli: cannot read \"" + c.Path + "\": " + c.Reason + "\n");
   }
 #endif
 }

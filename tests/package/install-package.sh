@@ -67,7 +67,7 @@ apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" 
 files=$(dpkg-query -L vorantis)
 
 echo "Using the installed files"
-version=$(/usr/bin/vorantis-cli --version)
+version=$(/usr/bin/vorantis-cli --version | head -n 1)
 [ "$version" = "vorantis-cli $(dpkg-query -W -f='${Version}' vorantis)" ] ||
   fail "vorantis-cli --version printed \"$version\""
 printf '<CALL:4>Q5XY<BAND:3>40M<MODE:3>SSB<EOR>\n<CALL:6>Q7XY/P<BAND:3>40m<MODE:3>USB<EOR>\n' \
@@ -76,6 +76,10 @@ calls=$(/usr/bin/vorantis-cli --band 40M --search pairs "$work/log.adi")
 [ "$calls" = "$(printf 'Q7XY\nQ5XY\n------')" ] || fail "the installed vorantis-cli printed: $calls"
 [ "$(command -v vorantis-cli)" = /usr/bin/vorantis-cli ] || fail "vorantis-cli is not on PATH"
 man -w vorantis-cli >/dev/null 2>&1 || fail "man does not find vorantis-cli(1)"
+for completion in bash-completion/completions/vorantis-cli zsh/vendor-completions/_vorantis-cli \
+  fish/vendor_completions.d/vorantis-cli.fish; do
+  [ -f "/usr/share/$completion" ] || fail "the package lacks /usr/share/$completion"
+done
 for file in /usr/bin/vorantis /usr/share/applications/vorantis.desktop \
   /usr/share/man/man1/vorantis.1.gz /usr/share/doc/vorantis/copyright; do
   [ -f "$file" ] || fail "$file is missing"

@@ -129,6 +129,7 @@ std::uint8_t BandChoiceCode(int Index) {
 int FindBandChoice(std::string_view Text) {
   for (std::size_t i = 0; i < kBandChoices.size(); ++i)
     if (SameTextIgnoringCase(Text, kBandChoices[i])) return static_cast<int>(i);
+  if (SameTextIgnoringCase(Text, "80M")) return FindBandChoice("75M");
   return -1;
 }
 

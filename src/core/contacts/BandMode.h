@@ -25,7 +25,8 @@ inline constexpr std::array<std::uint8_t, 3> kBandChoiceCodes{kBand40M, kBand80M
 
 // The band code kept for choice Index of kBandChoices; 0 for no choice (-1).
 std::uint8_t BandChoiceCode(int Index);
-// The choice whose text equals Text in any letter case, or -1.
+// The choice whose text equals Text in any letter case, or -1. "80M", the
+// band's name in ADIF and in loggers, is another name of the choice "75M".
 int FindBandChoice(std::string_view Text);
 
 // The band text in any letter case, compared whole: "40m" gives 6, "75M" 0.
