@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page built by make web, in headless chromium from a local server: the
+// same lines as vorantis-cli on every sample log, band and search; a drop;
+// Cancel during a long import; Save As; no request after load; offline
+// after the first visit.
+//   VORANTIS_SITE       the built site (build-web/site)
+//   VORANTIS_CLI        the native vorantis-cli to compare with
+//   VORANTIS_SAMPLES_DIR  the folder of real ADIF logs
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtemp, readFile, readdir, rm, writeFile, open as openFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {basename, join, resolve} from 'node:path';
+import {serve} from './server.mjs';
+import {chooseBand, command, importFile, launch, list, open, search} from './browser.mjs';
+
+const root = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../..');
+const site = resolve(process.env.VORANTIS_SITE || join(root, 'build-web/site'));
+const cli = resolve(process.env.VORANTIS_CLI || join(root, 'build/src/cli/vorantis-cli'));
+const samples = resolve(process.env.VORANTIS_SAMPLES_DIR || join(root, '../shared/adif-samples'));
+const kBands = ['40M', '75M', '160M'];
+const kSearches = ['pairs', 'three-of-a-kind', 'straights', 'flushes', 'straight-flushes',
+  'royal-flushes'];
+
+
+// What vorantis-cli prints on standard output and standard error.
+function cliOutput(args) {
+  const out = execFileSync('sh', ['-c', '"$0" "$@" 2>"$ERRFILE"', cli, ...args],
+    {maxBuffer: 1 << 30, env: {...process.env, ERRFILE: errFile}});
+  return out;
+}
+let errFile = '';
+
+// The note an empty input list shows, from the counts of vorantis-cli --stats.
+function expectedImportNote(name, band, stats) {
+  const n = Object.fromEntries(stats.trim().split(', ').map((part) => {
+    const words = part.split(' ');
+    return [words.slice(0, -1).join(' '), Number(words.at(-1))];
+  }));
+  if (n.records === 0) return `No ADIF records in ${name}`;
+  if (n.kept > 0) return '';
+  const count = (k, one, many) => `${k} ${k === 1 ? one : many}`;
+  const reasons = [count(n.records, 'record', 'records')];
+  if (n['invalid call'] > 0) reasons.push(`${n['invalid call']} without a valid call`);
+  if (n['invalid band'] > 0) reasons.push(`${n['invalid band']} without a known band`);
+  if (n['invalid mode'] > 0) reasons.push(`${n['invalid mode']} without a known mode`);
+  if (n['other band or mode'] > 0) reasons.push(`${n['other band or mode']} on other bands or modes`);
+  return `No ${band} SSB contacts in ${name}: ${reasons.join(', ')}`;
+}
+
+let server;
+let chromium;
+let page;
+let scratch;
+
+before(async () => {
+  scratch = await mkdtemp(join(tmpdir(), 'vorantis-web-'));
+  errFile = join(scratch, 'stderr');
+  server = await serve(site);
+  chromium = await launch();
+  page = await open(chromium.browser, server.url);
+  // Anything the page asks of another host is a fault.
+  page.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith(server.url) && !url.startsWith('blob:') && !url.startsWith('data:'))
+      foreign.push(url);
+  });
+});
+const foreign = [];
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+  await rm(scratch, {recursive: true, force: true});
+});
+
+describe('the page gives the lines of vorantis-cli', async () => {
+  const logs = (await readdir(samples).catch(() => []))
+    .filter((name) => /\.adif?$/i.test(name)).sort();
+
+  test('the sample logs are there', {skip: logs.length === 0 && `no logs in ${samples}`}, () => {
+    assert.ok(logs.length > 0);
+  });
+
+  for (const log of logs) {
+    test(`sample log ${log}: each band, the list and each search`, async () => {
+      const path = join(samples, log);
+      for (const band of kBands) {
+        await chooseBand(page, band);
+        await importFile(page, path);
+        const calls = await list(page, 'input-list');
+        assert.deepEqual(calls.bytes, cliOutput(['--band', band, '--stats', path]),
+          `${band}: the input list`);
+        const stats = await readFile(errFile, 'utf8');
+        assert.equal(calls.note, expectedImportNote(log, band, stats), `${band}: the list's note`);
+        for (const [index, name] of kSearches.entries()) {
+          await search(page, index);
+          const found = await list(page, 'results');
+          assert.deepEqual(found.bytes, cliOutput(['--band', band, '--search', name, path]),
+            `${band} ${name}`);
+          const notes = await readFile(errFile, 'utf8');
+          if (notes) {
+            const memo = await page.$eval('#memo', (memo) => memo.value);
+            assert.ok(memo.endsWith(notes.replace(/\n$/, '')), `${band} ${name}: the notes`);
+          }
+        }
+      }
+    });
+  }
+});
+
+describe('commands', () => {
+  test('a search before any import lists nothing under its caption', async () => {
+    const fresh = await open(chromium.browser, server.url);
+    await search(fresh, 0);
+    const found = await list(fresh, 'results');
+    assert.equal(found.bytes.length, 0);
+    assert.equal(found.note, 'No pairs among 0 calls');
+    assert.equal(await fresh.$eval('#search-caption', (e) => e.textContent), 'Results for Pairs');
+    assert.equal(await fresh.$eval('#results', (e) => e.getAttribute('aria-labelledby')),
+      'search-caption');
+    await fresh.close();
+  });
+
+  test('Import ADIF without a band says "No band selected"', async () => {
+    const fresh = await open(chromium.browser, server.url);
+    await fresh.click('#import');
+    await fresh.waitForSelector('#error[open]');
+    assert.equal(await fresh.$eval('#error-text', (e) => e.textContent), 'No band selected');
+    await fresh.keyboard.press('Enter');
+    await fresh.waitForSelector('#error:not([open])');
+    await fresh.close();
+  });
+
+  test('a log dropped on the page is imported', async () => {
+    const log = 'drop-test.ADIF';
+    const text = '<call:5>q7xyz<band:3>40m<mode:3>ssb<eor>\n<call:5>Q5XYZ<band:3>40M<mode:3>USB<eor>\n';
+    await chooseBand(page, '40M');
+    await command(page, () => page.evaluate((name, text) => {
+      const data = new DataTransfer();
+      data.items.add(new File([text], name));
+      for (const type of ['dragenter', 'dragover', 'drop'])
+        document.querySelector('#results').dispatchEvent(
+          new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
+    }, log, text));
+    assert.equal((await list(page, 'input-list')).bytes.toString(), 'q7xyz\nQ5XYZ\n');
+  });
+
+  test('Save As downloads the lines of vorantis-cli as log-BAND[-SEARCH].txt', async () => {
+    const downloads = join(scratch, 'downloads');
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const path = join(samples, 'farmergreg-adif__qrz.adi');
+    const sample = (await readdir(samples).catch(() => [])).length ? path : null;
+    if (!sample) return;
+    await chooseBand(page, '40M');
+    await importFile(page, sample);
+    await search(page, 0);
+    const saved = async (button, name) => {
+      await page.click(button);
+      const file = join(downloads, name);
+      for (let i = 0; i < 100; ++i) {
+        const got = await readFile(file).catch(() => null);
+        if (got) return got;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      assert.fail(`${name} was not downloaded`);
+    };
+    assert.deepEqual(await saved('[data-save="input-list"]', 'farmergreg-adif__qrz-40M.txt'),
+      cliOutput(['--band', '40M', sample]));
+    assert.deepEqual(await saved('[data-save="results"]', 'farmergreg-adif__qrz-40M-Pairs.txt'),
+      cliOutput(['--band', '40M', '--search', 'pairs', sample]));
+  });
+
+  test('Cancel during a long import leaves the list empty, and the next import works', async () => {
+    // A log of a million and a half contacts.
+    const big = join(scratch, 'long-log.adi');
+    const record = (i) => `<call:6>Q${i % 10}${String.fromCharCode(65 + (i % 26))}${String.fromCharCode(65 + ((i >> 5) % 26))}${String.fromCharCode(65 + ((i >> 10) % 26))}X<band:3>40M<mode:3>SSB<eor>\n`;
+    const file = await openFile(big, 'w');
+    for (let block = 0; block < 60; ++block) {
+      const lines = [];
+      for (let i = 0; i < 25000; ++i) lines.push(record(block * 25000 + i));
+      await file.write(lines.join(''));
+    }
+    await file.close();
+    await chooseBand(page, '40M');
+    const input = await page.$('#file');
+    await command(page, async () => {
+      await input.uploadFile(big);
+      await page.waitForFunction(() => {
+        const bar = document.querySelector('#progress-bar');
+        return document.querySelector('#progress').open && bar.value > 0 &&
+          !document.querySelector('#cancel').hidden;
+      }, {timeout: 60000});
+      await page.keyboard.press('Escape');
+    });
+    const cancelled = await list(page, 'input-list');
+    assert.equal(cancelled.bytes.length, 0);
+    assert.equal(cancelled.note, 'Import of long-log.adi cancelled');
+    await rm(big);
+    const small = join(scratch, 'small.adi');
+    await writeFile(small, '<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor>');
+    await importFile(page, small);
+    assert.equal((await list(page, 'input-list')).bytes.toString(), 'Q7XYZ\n');
+  });
+});
+
+describe('nothing leaves the machine', () => {
+  test('no request to another host, none after load, and the page works offline', async () => {
+    const fresh = await open(chromium.browser, server.url);
+    await fresh.evaluate(() => navigator.serviceWorker.ready);
+    const afterLoad = server.requests.length;
+    const small = join(scratch, 'offline.adi');
+    await writeFile(small, '<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor><call:5>Q5XYZ<band:3>40M<mode:3>SSB<eor>');
+    await chooseBand(fresh, '40M');
+    await importFile(fresh, small);
+    await search(fresh, 0);
+    assert.deepEqual(server.requests.slice(afterLoad), [], 'requests after load');
+    assert.deepEqual(foreign, [], 'requests to other hosts');
+
+    // The server gone, the page opens again from the service worker's copy.
+    await server.close();
+    await fresh.reload({waitUntil: 'load'});
+    await fresh.waitForSelector('body[data-ready="true"]');
+    await chooseBand(fresh, '40M');
+    await importFile(fresh, small);
+    await search(fresh, 0);
+    assert.deepEqual((await list(fresh, 'results')).bytes,
+      cliOutput(['--band', '40M', '--search', 'pairs', small]));
+    server = null;
+  });
+});
