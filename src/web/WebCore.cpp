@@ -92,8 +92,7 @@ class WorkerProgress : public ProgressCounter {
 
  protected:
   void OnStart(const std::string& Caption) override {
-    web_progress_start(Caption.data(), Caption.size(), static_cast<double>(Total()),
-                       Cancellable());
+    web_progress_start(Caption.data(), Caption.size(), static_cast<double>(Total()), Cancellable());
   }
   void OnRedraw() override {
     if (lines_ != nullptr) lines_->Send();
@@ -130,8 +129,9 @@ EMSCRIPTEN_KEEPALIVE void vorantis_import(const char* Path, int Band) {
   const std::string reason = imported.Status == ImportStatus::Unreadable
                                  ? CannotReadMessage(FileNameOf(Path), imported.ErrorReason)
                                  : std::string();
-  web_imported(static_cast<int>(imported.Status), reason.data(), reason.size(), s.Records, s.InvalidCall, s.InvalidBand, s.InvalidMode,
-               s.OtherBandOrMode, s.Kept, s.DistinctCalls);
+  web_imported(static_cast<int>(imported.Status), reason.data(), reason.size(), s.Records,
+               s.InvalidCall, s.InvalidBand, s.InvalidMode, s.OtherBandOrMode, s.Kept,
+               s.DistinctCalls);
 }
 
 // The index of the calls of an earlier import, one a line, as a new worker

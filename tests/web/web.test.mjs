@@ -11,6 +11,7 @@ import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {mkdtemp, readFile, readdir, rm, writeFile, open as openFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
+import {gzipSync} from 'node:zlib';
 import {basename, join, resolve} from 'node:path';
 import {serve} from './server.mjs';
 import {chooseBand, command, importFile, launch, list, open, search} from './browser.mjs';
@@ -145,6 +146,19 @@ describe('commands', () => {
           new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
     }, log, text));
     assert.equal((await list(page, 'input-list')).bytes.toString(), 'q7xyz\nQ5XYZ\n');
+  });
+
+  test('a gzipped log gives the lines of the plain log', async () => {
+    const plain = join(scratch, 'gzip-test.adi');
+    await writeFile(plain, '<call:5>q7xyz<band:3>40m<mode:3>ssb<eor>\n<call:5>Q5XYZ<band:3>40M<mode:3>USB<eor>\n' +
+      '<call:6>Q7ABC/P<band:3>80M<mode:3>LSB<eor>\n'.repeat(3000));
+    const packed = `${plain}.gz`;
+    await writeFile(packed, gzipSync(await readFile(plain)));
+    for (const band of ['40M', '75M']) {
+      await chooseBand(page, band);
+      await importFile(page, packed);
+      assert.deepEqual((await list(page, 'input-list')).bytes, cliOutput(['--band', band, plain]), band);
+    }
   });
 
   test('Save As downloads the lines of vorantis-cli as log-BAND[-SEARCH].txt', async () => {
