@@ -39,7 +39,7 @@ export async function command(page, start) {
   const before = await finished(page);
   await start();
   await page.waitForFunction((n) => Number(document.body.dataset.finished || 0) > n,
-    {timeout: 120000}, before);
+    {timeout: 120000, polling: 50}, before);
 }
 
 export async function chooseBand(page, band) {

@@ -112,8 +112,9 @@ describe('the page gives the lines of vorantis-cli', async () => {
 });
 
 describe('commands', () => {
-  test('a search before any import lists nothing under its caption', async () => {
+  test('a search before any import lists nothing under its caption', async (t) => {
     const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
     await search(fresh, 0);
     const found = await list(fresh, 'results');
     assert.equal(found.bytes.length, 0);
@@ -121,17 +122,16 @@ describe('commands', () => {
     assert.equal(await fresh.$eval('#search-caption', (e) => e.textContent), 'Results for Pairs');
     assert.equal(await fresh.$eval('#results', (e) => e.getAttribute('aria-labelledby')),
       'search-caption');
-    await fresh.close();
   });
 
-  test('Import ADIF without a band says "No band selected"', async () => {
+  test('Import ADIF without a band says "No band selected"', async (t) => {
     const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
     await fresh.click('#import');
     await fresh.waitForSelector('#error[open]');
     assert.equal(await fresh.$eval('#error-text', (e) => e.textContent), 'No band selected');
     await fresh.keyboard.press('Enter');
     await fresh.waitForSelector('#error:not([open])');
-    await fresh.close();
   });
 
   test('a log dropped on the page is imported', async () => {
@@ -220,9 +220,78 @@ describe('commands', () => {
   });
 });
 
-describe('nothing leaves the machine', () => {
-  test('no request to another host, none after load, and the page works offline', async () => {
+// Calls with pairs, three of a kind and flushes, on 75M (logged as 80M).
+const kHandsLog = ['Q7XYZ', 'Q5XYZ', 'Q9XYZ/P', 'S53MM', 'S57MM', 'Q7AAA', 'Q2ABC', 'Q1XAB', 'Q2AB',
+  'Q3ZAB', 'KA7X', 'KB7X', 'KD7X', 'Q7XAB', 'Q7XAD']
+  .map((call) => `<call:${call.length}>${call}<band:3>80M<mode:3>SSB<eor>\n`).join('');
+
+describe('keyboard', () => {
+  test('band, Import ADIF, a search and Copy of the whole list, all from the keyboard', async (t) => {
+    const log = join(scratch, 'hands.adi');
+    await writeFile(log, kHandsLog);
     const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const focused = () => fresh.evaluate(() => {
+      const e = document.activeElement;
+      return e.id || e.dataset.search || (e.name === 'band' ? `band ${e.value}` : e.textContent);
+    });
+    const tabTo = async (target, backwards = false) => {
+      for (let i = 0; i < 12 && (await focused()) !== target; ++i) {
+        if (backwards) await fresh.keyboard.down('Shift');
+        await fresh.keyboard.press('Tab');
+        if (backwards) await fresh.keyboard.up('Shift');
+      }
+      assert.equal(await focused(), target);
+    };
+    assert.equal(await focused(), 'import', 'the page starts on Import ADIF');
+    await tabTo('band 2', true);
+    await fresh.keyboard.press('ArrowUp');
+    assert.equal(await focused(), 'band 1');
+    assert.equal(await fresh.$eval('input[name=band]:checked', (e) => e.value), '1');
+    await tabTo('import');
+    const [chooser] = await Promise.all([fresh.waitForFileChooser(), fresh.keyboard.press('Enter')]);
+    await command(fresh, () => chooser.accept([log]));
+    await tabTo('0');
+    await command(fresh, () => fresh.keyboard.press('Enter'));
+    await tabTo('results', true);
+    await fresh.keyboard.press('Home');
+    await fresh.keyboard.down('Shift');
+    await fresh.keyboard.press('End');
+    await fresh.keyboard.up('Shift');
+    await fresh.keyboard.down('Control');
+    await fresh.keyboard.press('KeyC');
+    await fresh.keyboard.up('Control');
+    const pairs = cliOutput(['--band', '75M', '--search', 'pairs', log]).toString();
+    assert.ok(pairs.length > 0);
+    await fresh.waitForFunction((text) => navigator.clipboard.readText().then((got) => got === text),
+      {timeout: 5000, polling: 100}, pairs);
+  });
+});
+
+describe('a new worker', () => {
+  test('rebuilt from the input list, as after Cancel, gives the lines of vorantis-cli', async () => {
+    const log = join(scratch, 'hands.adi');
+    await writeFile(log, kHandsLog);
+    await chooseBand(page, '75M');
+    await importFile(page, log);
+    await page.evaluate(() => {
+      endWorker();
+      worker.postMessage({rebuild: inputLines.allBytes().slice()});
+    });
+    for (const [index, name] of kSearches.entries()) {
+      await search(page, index);
+      assert.deepEqual((await list(page, 'results')).bytes,
+        cliOutput(['--band', '75M', '--search', name, log]), name);
+    }
+  });
+});
+
+describe('nothing leaves the machine', () => {
+  test('no request to another host, none after load, and the page works offline', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
     await fresh.evaluate(() => navigator.serviceWorker.ready);
     const afterLoad = server.requests.length;
     const small = join(scratch, 'offline.adi');
