@@ -288,6 +288,37 @@ describe('a new worker', () => {
   });
 });
 
+describe('Cancel during a search', () => {
+  test('keeps the complete groups that arrived, and the next search has its index', async () => {
+    const log = join(scratch, 'hands.adi');
+    await writeFile(log, kHandsLog);
+    await chooseBand(page, '75M');
+    await importFile(page, log);
+    // A worker still searching: the page hears a progress start and a block
+    // of lines ending inside a group, and no end.
+    await page.evaluate(() => {
+      window.searching = worker;
+      worker = {postMessage() {}, terminate() { searching.terminate(); }};
+    });
+    await command(page, async () => {
+      await page.click('[data-search="0"]');
+      await page.evaluate(() => {
+        listener({type: 'start', caption: 'Searching', total: 500, cancellable: true});
+        listener({type: 'step', position: 20});
+        listener({type: 'lines', bytes: new TextEncoder().encode('Q7XYZ\nQ5XYZ\n------\nS53MM\n')});
+      });
+      await page.waitForSelector('#progress[open]');
+      await page.click('#cancel');
+    });
+    const kept = await list(page, 'results');
+    assert.equal(kept.bytes.toString(), 'Q7XYZ\nQ5XYZ\n------\n');
+    assert.equal(kept.tooltip, '1 group, 3 lines from 15 calls (cancelled)');
+    await search(page, 0);
+    assert.deepEqual((await list(page, 'results')).bytes,
+      cliOutput(['--band', '75M', '--search', 'pairs', log]));
+  });
+});
+
 describe('nothing leaves the machine', () => {
   test('no request to another host, none after load, and the page works offline', async (t) => {
     const fresh = await open(chromium.browser, server.url);
