@@ -14,6 +14,29 @@ self.vorantisLines = (bytes) => postMessage({type: 'lines', bytes}, [bytes.buffe
 self.vorantisImported = (outcome) => postMessage(Object.assign({type: 'imported'}, outcome));
 
 const kMount = '/log';
+
+// The core reads a block of 256 KiB at a time; each read of a File costs the
+// browser a round trip of its own, which at that size takes longer than the
+// core's work on the block. So the file system reads ahead in larger slices
+// and serves the core's reads from the last one.
+const kReadAhead = 16 << 20;
+const readAhead = {blob: null, start: 0, bytes: new Uint8Array(0)};
+WORKERFS.stream_ops.read = (stream, buffer, offset, length, position) => {
+  const blob = stream.node.contents;
+  if (position >= blob.size) return 0;
+  const wanted = Math.min(length, blob.size - position);
+  const held = readAhead.blob === blob && position >= readAhead.start &&
+    position + wanted <= readAhead.start + readAhead.bytes.length;
+  if (!held) {
+    const slice = blob.slice(position, position + Math.max(kReadAhead, wanted));
+    readAhead.blob = blob;
+    readAhead.start = position;
+    readAhead.bytes = new Uint8Array(WORKERFS.reader.readAsArrayBuffer(slice));
+  }
+  const from = position - readAhead.start;
+  buffer.set(readAhead.bytes.subarray(from, from + wanted), offset);
+  return wanted;
+};
 let mounted = false;
 const pending = [];
 let ready = false;
@@ -48,6 +71,8 @@ async function Import(file, band) {
     postMessage({type: 'imported', status: 2, message: 'Cannot read "' + file.name + '": ' + String(error.message || error)});
     return;
   }
+  readAhead.blob = null;
+  readAhead.bytes = new Uint8Array(0);
   if (mounted) FS.unmount(kMount);
   else FS.mkdir(kMount);
   FS.mount(WORKERFS, {blobs: [{name: file.name, data}]}, kMount);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the page on one log beside the native vorantis-cli: the import on
 // 40M, then the pair search, each from the click to the lines in the list
-// (the page), from start to exit (the command line). Prints a Markdown table.
+// (the page), from start to exit (the command line). The page shows a bar,
+// for which the import counts the lines first: so does vorantis-cli with
+// --progress. Prints a Markdown table.
 //   node tests/web/measure.mjs SITE CLI LOG [RUNS]
 import {execFileSync} from 'node:child_process';
 import {serve} from './server.mjs';
@@ -21,7 +23,7 @@ function timeCli(args) {
 const server = await serve(site);
 const chromium = await launch();
 const page = await open(chromium.browser, server.url);
-const times = {pageImport: [], pageSearch: [], cliImport: [], cliSearch: []};
+const times = {pageImport: [], pageSearch: [], cliImport: [], cliBar: [], cliSearch: []};
 let calls = 0;
 let lines = 0;
 for (let run = 0; run < runs; ++run) {
@@ -34,14 +36,19 @@ for (let run = 0; run < runs; ++run) {
   times.pageSearch.push(seconds(start));
   [calls, lines] = await page.evaluate(() => [inputLines.count, resultLines.count]);
   times.cliImport.push(timeCli(['--band', '40M', log]));
+  times.cliBar.push(timeCli(['--band', '40M', '--progress', log]));
   times.cliSearch.push(timeCli(['--band', '40M', '--search', 'pairs', log]));
 }
 const heap = await page.metrics();
+const [core] = page.workers();
+const wasm = core ? await core.evaluate(() => HEAPU8.length) : 0;
 await chromium.close();
 await server.close();
 console.log(`${calls} calls, ${lines} lines of pairs; median of ${runs} runs, seconds`);
-console.log('| | page (chromium) | vorantis-cli |');
-console.log('|---|---|---|');
-console.log(`| import, 40M | ${median(times.pageImport).toFixed(2)} | ${median(times.cliImport).toFixed(2)} |`);
-console.log(`| pairs (the page: the search alone; the tool: import and search) | ${median(times.pageSearch).toFixed(2)} | ${median(times.cliSearch).toFixed(2)} |`);
-console.log(`page's script heap: ${(heap.JSHeapUsedSize / 1e6).toFixed(1)} MB`);
+const m = (key) => median(times[key]).toFixed(2);
+console.log('| | page (chromium) | vorantis-cli --progress | vorantis-cli |');
+console.log('|---|---|---|---|');
+console.log(`| import, 40M | ${m('pageImport')} | ${m('cliBar')} | ${m('cliImport')} |`);
+console.log(`| pairs | ${m('pageSearch')} (search alone) | | ${m('cliSearch')} (import and search) |`);
+console.log(`page's script heap ${(heap.JSHeapUsedSize / 1e6).toFixed(1)} MB, ` +
+  `the worker's WebAssembly memory ${(wasm / 1e6).toFixed(0)} MB`);
