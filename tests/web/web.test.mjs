@@ -320,10 +320,13 @@ describe('Cancel during a search', () => {
 });
 
 describe('nothing leaves the machine', () => {
-  test('no request to another host, none after load, and the page works offline', async (t) => {
+  test('installable, no request to another host, none after load, and the page works offline', async (t) => {
     const fresh = await open(chromium.browser, server.url);
     t.after(() => fresh.close());
     await fresh.evaluate(() => navigator.serviceWorker.ready);
+    const session = await fresh.createCDPSession();
+    assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, [],
+      'installable as an app');
     const afterLoad = server.requests.length;
     const small = join(scratch, 'offline.adi');
     await writeFile(small, '<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor><call:5>Q5XYZ<band:3>40M<mode:3>SSB<eor>');
