@@ -231,6 +231,8 @@ describe('keyboard', () => {
     await writeFile(log, kHandsLog);
     const fresh = await open(chromium.browser, server.url);
     t.after(() => fresh.close());
+    // Keys and the file chooser go to the tab in front.
+    await fresh.bringToFront();
     await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     const focused = () => fresh.evaluate(() => {
@@ -253,8 +255,10 @@ describe('keyboard', () => {
     await tabTo('import');
     const [chooser] = await Promise.all([fresh.waitForFileChooser(), fresh.keyboard.press('Enter')]);
     await command(fresh, () => chooser.accept([log]));
+    assert.equal(await focused(), 'import', 'the keyboard stays on Import ADIF');
     await tabTo('0');
     await command(fresh, () => fresh.keyboard.press('Enter'));
+    assert.equal(await focused(), '0', 'the keyboard stays on Find Pairs');
     await tabTo('results', true);
     await fresh.keyboard.press('Home');
     await fresh.keyboard.down('Shift');

@@ -177,15 +177,19 @@ function saveAs(list) {
 // ---- Commands.
 
 let running = false;
+let focusBefore = null;  // where the keyboard was when the command started
 
 // body's data-finished counts the commands that have ended, and data-ready
 // says the worker is ready: what a test (or a script) can wait for.
 function setRunning(on) {
   running = on;
-  if (!on) document.body.dataset.finished = Number(document.body.dataset.finished || 0) + 1;
+  if (on) focusBefore = document.activeElement;
   document.querySelectorAll('button.command, #band-select, .list-actions button')
     .forEach((control) => (control.disabled = on));
   document.body.classList.toggle('busy', on);
+  // The button that started the command has the keyboard again.
+  if (!on && focusBefore && focusBefore.isConnected && !focusBefore.disabled) focusBefore.focus();
+  if (!on) document.body.dataset.finished = Number(document.body.dataset.finished || 0) + 1;
 }
 
 function bandIndex() {
@@ -213,7 +217,7 @@ async function runInWorker(request, handle, onCancel) {
       else if (message.type === 'step') progress.step(message.position);
       else if (message.type === 'failed') {
         endWorker();
-        finish(null);
+        finish({failed: true});
         showError(message.message);
       } else if (handle(message)) finish(message);
     };
@@ -235,7 +239,9 @@ async function importLog(file) {
     if (message.type === 'lines') inputLines.append(message.bytes);
     return message.type === 'imported';
   }, () => ({status: kStatus.cancelled}));
-  if (!outcome) {
+  if (outcome.failed) {
+    inputLines.clear();
+    views['input-list'].reset();
     setRunning(false);
     return;
   }
@@ -266,13 +272,13 @@ async function runSearch(index) {
     cancelled = true;
     return {};
   });
-  if (cancelled) {
+  if (cancelled || outcome.failed) {
     // The groups written in full before Cancel stay, as in the window; the
     // new worker gets the index of the imported calls back.
     if (search.groups) resultLines.truncate(resultLines.completeGroups());
     worker.postMessage({rebuild: inputLines.allBytes().slice()});
   }
-  if (outcome && outcome.notes) {
+  if (outcome.notes) {
     const memo = $('#memo');
     memo.value += (memo.value ? '\n' : '') + outcome.notes.replace(/\n$/, '');
   }
