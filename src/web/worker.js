@@ -87,9 +87,9 @@ async function Import(file, band) {
 
 function Search(search) {
   const notes = _vorantis_search(search);
-  const text = UTF8ToString(notes);
+  const bytes = HEAPU8.slice(notes, HEAPU8.indexOf(0, notes));
   _free(notes);
-  postMessage({type: 'searched', notes: text});
+  postMessage({type: 'searched', notes: bytes}, [bytes.buffer]);
 }
 
 function Rebuild(bytes) {

@@ -220,9 +220,10 @@ describe('commands', () => {
   });
 });
 
-// Calls with pairs, three of a kind and flushes, on 75M (logged as 80M).
+// Calls with pairs, three of a kind, flushes and a royal-flush note, on 75M
+// (logged as 80M).
 const kHandsLog = ['Q7XYZ', 'Q5XYZ', 'Q9XYZ/P', 'S53MM', 'S57MM', 'Q7AAA', 'Q2ABC', 'Q1XAB', 'Q2AB',
-  'Q3ZAB', 'KA7X', 'KB7X', 'KD7X', 'Q7XAB', 'Q7XAD']
+  'Q3ZAB', 'KA7X', 'KB7X', 'KD7X', 'Q7XAB', 'Q7XAD', 'Q7CAB']
   .map((call) => `<call:${call.length}>${call}<band:3>80M<mode:3>SSB<eor>\n`).join('');
 
 describe('keyboard', () => {
@@ -289,6 +290,9 @@ describe('a new worker', () => {
       assert.deepEqual((await list(page, 'results')).bytes,
         cliOutput(['--band', '75M', '--search', name, log]), name);
     }
+    const notes = await readFile(errFile, 'utf8');
+    assert.ok(notes.includes('CA'));
+    assert.ok((await page.$eval('#memo', (memo) => memo.value)).endsWith(notes.trimEnd()));
   });
 });
 
@@ -316,7 +320,7 @@ describe('Cancel during a search', () => {
     });
     const kept = await list(page, 'results');
     assert.equal(kept.bytes.toString(), 'Q7XYZ\nQ5XYZ\n------\n');
-    assert.equal(kept.tooltip, '1 group, 3 lines from 15 calls (cancelled)');
+    assert.equal(kept.tooltip, '1 group, 3 lines from 16 calls (cancelled)');
     await search(page, 0);
     assert.deepEqual((await list(page, 'results')).bytes,
       cliOutput(['--band', '75M', '--search', 'pairs', log]));

@@ -278,9 +278,12 @@ async function runSearch(index) {
     if (search.groups) resultLines.truncate(resultLines.completeGroups());
     worker.postMessage({rebuild: inputLines.allBytes().slice()});
   }
-  if (outcome.notes) {
+  if (outcome.notes && outcome.notes.length) {
+    // The royal-flush notes, one a line, read as the lists read their lines.
+    const notes = new LineStore();
+    notes.append(outcome.notes);
     const memo = $('#memo');
-    memo.value += (memo.value ? '\n' : '') + outcome.notes.replace(/\n$/, '');
+    memo.value += (memo.value ? '\n' : '') + notes.textOf(0, notes.count - 1).replace(/\n$/, '');
   }
   const {note, tooltip} = searchNote(search, inputLines.count, resultLines.count,
     resultLines.separators, cancelled);
