@@ -275,6 +275,40 @@ describe('keyboard', () => {
   });
 });
 
+describe('a long list', () => {
+  test('of three million lines shows its last line after End, and its middle after Page Down', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    const shown = await fresh.evaluate(() => {
+      const lines = [];
+      for (let i = 0; i < 3000000; ++i) lines.push(`Q${i}`);
+      resultLines.append(new TextEncoder().encode(lines.join('\n') + '\n'));
+      const view = views['results'];
+      view.reset();
+      const visible = () => {
+        const box = view.element.getBoundingClientRect();
+        const row = document.getElementById(`results-row-${view.active}`);
+        const at = row && row.getBoundingClientRect();
+        return at && at.top >= box.top - 1 && at.bottom <= box.bottom + 1 ? row.textContent : null;
+      };
+      view.element.focus();
+      const press = (key) => view.element.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true}));
+      press('End');
+      const last = visible();
+      view.element.scrollTop = view.element.scrollHeight / 2;
+      view.draw();
+      const middle = document.querySelector('#results .row:nth-child(5)').textContent;
+      press('Home');
+      press('PageDown');
+      return {last, middle, second: visible()};
+    });
+    assert.equal(shown.last, 'Q2999999');
+    const middle = Number(shown.middle.slice(1));
+    assert.ok(middle > 1400000 && middle < 1600000, shown.middle);
+    assert.match(shown.second, /^Q[1-9][0-9]?$/);
+  });
+});
+
 describe('a new worker', () => {
   test('rebuilt from the input list, as after Cancel, gives the lines of vorantis-cli', async () => {
     const log = join(scratch, 'hands.adi');

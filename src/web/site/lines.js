@@ -118,6 +118,7 @@ class LineListView {
     this.anchor = -1;
     this.active = -1;
     this.rowHeight = 0;
+    this.ratio = 1;
     element.setAttribute('role', 'listbox');
     element.setAttribute('aria-multiselectable', 'true');
     element.tabIndex = 0;
@@ -152,10 +153,22 @@ class LineListView {
     else this.element.removeAttribute('title');
   }
 
+  // Browsers cap an element's height (Chrome near 33 million pixels, 1.6
+  // million rows): a longer list scrolls a shorter spacer, each pixel of it
+  // standing for Ratio pixels of rows.
   refresh() {
     this.rowHeight = this.measureRow();
-    this.spacer.style.height = this.store.count * this.rowHeight + 'px';
+    const full = this.store.count * this.rowHeight;
+    const height = Math.min(full, LineListView.kTallest);
+    const view = this.element.clientHeight;
+    this.ratio = height > view ? Math.max(1, (full - view) / (height - view)) : 1;
+    this.spacer.style.height = height + 'px';
     this.draw();
+  }
+
+  // Where the view's top stands in the rows, in pixels.
+  offset() {
+    return this.element.scrollTop * this.ratio;
   }
 
   measureRow() {
@@ -170,7 +183,8 @@ class LineListView {
 
   draw() {
     const count = this.store.count;
-    const first = Math.max(0, Math.floor(this.element.scrollTop / this.rowHeight) - 2);
+    const offset = this.offset();
+    const first = Math.max(0, Math.floor(offset / this.rowHeight) - 2);
     const visible = Math.ceil(this.element.clientHeight / this.rowHeight) + 4;
     const last = Math.min(count, first + visible);
     const rows = [];
@@ -183,7 +197,7 @@ class LineListView {
       row.setAttribute('aria-posinset', i + 1);
       row.setAttribute('aria-selected', this.isSelected(i) ? 'true' : 'false');
       if (i === this.active) row.classList.add('active');
-      row.style.top = i * this.rowHeight + 'px';
+      row.style.top = i * this.rowHeight - offset + this.element.scrollTop + 'px';
       row.textContent = this.store.text(i);
       row.dataset.index = i;
       rows.push(row);
@@ -218,9 +232,9 @@ class LineListView {
   scrollIntoView(i) {
     const top = i * this.rowHeight;
     const view = this.element;
-    if (top < view.scrollTop) view.scrollTop = top;
-    else if (top + this.rowHeight > view.scrollTop + view.clientHeight)
-      view.scrollTop = top + this.rowHeight - view.clientHeight;
+    if (top < this.offset()) view.scrollTop = top / this.ratio;
+    else if (top + this.rowHeight > this.offset() + view.clientHeight)
+      view.scrollTop = (top + this.rowHeight - view.clientHeight) / this.ratio;
   }
 
   onKey(event) {
@@ -254,3 +268,4 @@ class LineListView {
     event.preventDefault();
   }
 }
+LineListView.kTallest = 8000000;
