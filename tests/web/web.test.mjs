@@ -254,7 +254,16 @@ describe('keyboard', () => {
     assert.equal(await focused(), 'band 1');
     assert.equal(await fresh.$eval('input[name=band]:checked', (e) => e.value), '1');
     await tabTo('import');
-    const [chooser] = await Promise.all([fresh.waitForFileChooser(), fresh.keyboard.press('Enter')]);
+    // Chromium may show its own chooser (cancelled at once when headless) if
+    // the key arrives before the test has asked to take the chooser: ask again.
+    let chooser = null;
+    for (let attempt = 0; attempt < 3 && !chooser; ++attempt) {
+      const waiting = fresh.waitForFileChooser({timeout: 5000}).catch(() => null);
+      await fresh.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+      await fresh.keyboard.press('Enter');
+      chooser = await waiting;
+    }
+    assert.ok(chooser, 'Enter on Import ADIF opens the file chooser');
     await command(fresh, () => chooser.accept([log]));
     assert.equal(await focused(), 'import', 'the keyboard stays on Import ADIF');
     await tabTo('0');
@@ -365,10 +374,16 @@ describe('nothing leaves the machine', () => {
   test('installable, no request to another host, none after load, and the page works offline', async (t) => {
     const fresh = await open(chromium.browser, server.url);
     t.after(() => fresh.close());
-    await fresh.evaluate(() => navigator.serviceWorker.ready);
     const session = await fresh.createCDPSession();
     assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, [],
       'installable as an app');
+    // The browser's own requests of a visit end first: the service worker's
+    // check for a new version, the manifest and its icons.
+    await fresh.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    });
     const afterLoad = server.requests.length;
     const small = join(scratch, 'offline.adi');
     await writeFile(small, '<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor><call:5>Q5XYZ<band:3>40M<mode:3>SSB<eor>');
