@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page built by make web, in headless chromium from a local server: the
-// same lines as vorantis-cli on every sample log, band and search; a drop;
-// Cancel during a long import; Save As; no request after load; offline
-// after the first visit.
+// same lines, notes and royal-flush notes as vorantis-cli on every sample
+// log, band and search; a drop; a gzipped log; Cancel during a long import
+// and during a search; Save As; the keyboard alone; a list of millions of
+// lines; installable, no request after load, offline after the first visit.
 //   VORANTIS_SITE       the built site (build-web/site)
 //   VORANTIS_CLI        the native vorantis-cli to compare with
 //   VORANTIS_SAMPLES_DIR  the folder of real ADIF logs
@@ -12,7 +13,7 @@ import {execFileSync} from 'node:child_process';
 import {mkdtemp, readFile, readdir, rm, writeFile, open as openFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {gzipSync} from 'node:zlib';
-import {basename, join, resolve} from 'node:path';
+import {join, resolve} from 'node:path';
 import {serve} from './server.mjs';
 import {chooseBand, command, importFile, launch, list, open, search} from './browser.mjs';
 
@@ -24,14 +25,12 @@ const kBands = ['40M', '75M', '160M'];
 const kSearches = ['pairs', 'three-of-a-kind', 'straights', 'flushes', 'straight-flushes',
   'royal-flushes'];
 
-
-// What vorantis-cli prints on standard output and standard error.
-function cliOutput(args) {
-  const out = execFileSync('sh', ['-c', '"$0" "$@" 2>"$ERRFILE"', cli, ...args],
-    {maxBuffer: 1 << 30, env: {...process.env, ERRFILE: errFile}});
-  return out;
-}
+// What vorantis-cli prints on standard output; its standard error is left in errFile.
 let errFile = '';
+function cliOutput(args) {
+  return execFileSync('sh', ['-c', '"$0" "$@" 2>"$ERRFILE"', cli, ...args],
+    {maxBuffer: 1 << 30, env: {...process.env, ERRFILE: errFile}});
+}
 
 // The note an empty input list shows, from the counts of vorantis-cli --stats.
 function expectedImportNote(name, band, stats) {
