@@ -9,7 +9,7 @@ WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package windows test-windows clean
+.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package windows test-windows web test-web clean
 
 all: build
 
@@ -31,7 +31,7 @@ run: build
 	$(BUILD_DIR)/src/app/vorantis
 
 # The release suite runs last so its summary closes the output.
-test: test-fuzz test-sanitize test-windows test-release
+test: test-fuzz test-sanitize test-windows test-web test-release
 
 test-release: test-deps
 	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -- -DVORANTIS_BUILD_TESTS=ON $(CMAKE_FLAGS)
@@ -83,5 +83,27 @@ test-windows: build
 	  scripts/build-windows --tests -- $(CMAKE_FLAGS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR)-tests --output-on-failure
 
+# Vorantis in the browser: the static site in $(WEB_DIR)/site, built with
+# emscripten. test-web runs the core's unit tests under node as WebAssembly,
+# then drives the page in headless chromium against this build's
+# vorantis-cli on the sample logs (the folder of -DVORANTIS_SAMPLES_DIR in
+# CMAKE_FLAGS, by default ../shared/adif-samples). Under node the core's
+# tests leave out the two that need a second thread writing to a pipe.
+WEB_DIR ?= build-web
+SAMPLES_DIR = $(or $(patsubst -DVORANTIS_SAMPLES_DIR=%,%,$(filter -DVORANTIS_SAMPLES_DIR=%,$(CMAKE_FLAGS))),$(abspath ../shared/adif-samples))
+WEB_NODE_SKIPS = ImportReading.CancelStopsTheWaitForASilentPipe:ImportReading.ReadsWhatASlowPipeSendsToItsEnd
+
+web:
+	@scripts/install-deps --web
+	WEB_BUILD_DIR=$(WEB_DIR) scripts/build-web --site
+
+test-web: test-deps configure
+	cmake --build $(BUILD_DIR) --target vorantis-cli
+	WEB_BUILD_DIR=$(WEB_DIR) VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) scripts/build-web
+	node $(WEB_DIR)/tests/core/vorantis_core_tests.js --gtest_filter=-$(WEB_NODE_SKIPS)
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	VORANTIS_SITE=$(abspath $(WEB_DIR))/site VORANTIS_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
+	  VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) node --test tests/web/web.test.mjs
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests build-fuzz build-bench
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests $(WEB_DIR) build-fuzz build-bench

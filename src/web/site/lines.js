@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lines of a list as bytes, exactly as vorantis-cli prints them (each
+// ends with a line feed), with where each line starts: a list of a million
+// calls is a few megabytes here, not a million strings.
+'use strict';
+
+class LineStore {
+  constructor() {
+    this.clear();
+  }
+
+  clear() {
+    this.bytes = new Uint8Array(0);
+    this.size = 0;
+    this.starts = new Uint32Array(1024);
+    this.count = 0;
+    this.separators = 0;
+  }
+
+  // Appends whole lines (Bytes ends with a line feed).
+  append(bytes) {
+    this.reserveBytes(this.size + bytes.length);
+    this.bytes.set(bytes, this.size);
+    let start = this.size;
+    for (let i = 0; i < bytes.length; ++i) {
+      if (bytes[i] !== 10) continue;
+      this.pushStart(start);
+      if (this.size + i - start === 6 && this.isSeparator(start)) ++this.separators;
+      start = this.size + i + 1;
+    }
+    this.size += bytes.length;
+  }
+
+  // Keeps the first Count lines.
+  truncate(count) {
+    if (count >= this.count) return;
+    this.size = this.starts[count];
+    this.count = count;
+    this.separators = 0;
+    for (let i = 0; i < count; ++i) if (this.isSeparatorLine(i)) ++this.separators;
+  }
+
+  // The number of lines up to and including the last group separator.
+  completeGroups() {
+    for (let i = this.count; i > 0; --i) if (this.isSeparatorLine(i - 1)) return i;
+    return 0;
+  }
+
+  lineBytes(i) {
+    const end = i + 1 < this.count ? this.starts[i + 1] : this.size;
+    return this.bytes.subarray(this.starts[i], end - 1);
+  }
+
+  // Line I as the operator reads it: UTF-8 where the bytes are valid UTF-8,
+  // Latin-1 otherwise, as the desktop program shows a log's text.
+  text(i) {
+    return LineStore.decode(this.lineBytes(i));
+  }
+
+  // Lines First to Last, each ending with a line feed, as text or as bytes.
+  textOf(first, last) {
+    const parts = [];
+    for (let i = first; i <= last; ++i) parts.push(this.text(i) + '\n');
+    return parts.join('');
+  }
+  allBytes() {
+    return this.bytes.subarray(0, this.size);
+  }
+
+  isSeparatorLine(i) {
+    const line = this.lineBytes(i);
+    return line.length === 6 && this.isSeparator(this.starts[i]);
+  }
+
+  isSeparator(at) {
+    for (let k = 0; k < 6; ++k) if (this.bytes[at + k] !== 45) return false;
+    return true;
+  }
+
+  pushStart(start) {
+    if (this.count === this.starts.length) {
+      const grown = new Uint32Array(this.starts.length * 2);
+      grown.set(this.starts);
+      this.starts = grown;
+    }
+    this.starts[this.count++] = start;
+  }
+
+  reserveBytes(size) {
+    if (size <= this.bytes.length) return;
+    const grown = new Uint8Array(Math.max(size, this.bytes.length * 2, 4096));
+    grown.set(this.bytes.subarray(0, this.size));
+    this.bytes = grown;
+  }
+
+  static decode(bytes) {
+    try {
+      return LineStore.utf8.decode(bytes);
+    } catch {
+      let text = '';
+      for (const b of bytes) text += String.fromCharCode(b);
+      return text;
+    }
+  }
+}
+LineStore.utf8 = new TextDecoder('utf-8', {fatal: true});
+
+// A list box that draws only the rows in sight, so that it shows a million
+// lines as quickly as ten: arrow keys, Page Up/Down, Home/End move, Shift
+// extends the selection, Ctrl+A selects all, Ctrl+C copies the selection.
+// Screen readers see a listbox whose active option is announced with its
+// place in the list; an empty list shows (and is described by) its note.
+class LineListView {
+  constructor(element, store, onCopy) {
+    this.element = element;
+    this.store = store;
+    this.onCopy = onCopy;
+    this.anchor = -1;
+    this.active = -1;
+    this.rowHeight = 0;
+    this.ratio = 1;
+    element.setAttribute('role', 'listbox');
+    element.setAttribute('aria-multiselectable', 'true');
+    element.tabIndex = 0;
+    this.spacer = document.createElement('div');
+    this.spacer.className = 'spacer';
+    this.rows = document.createElement('div');
+    this.rows.className = 'rows';
+    this.rows.setAttribute('role', 'presentation');
+    this.note = document.createElement('div');
+    this.note.className = 'note';
+    this.note.id = element.id + '-note';
+    element.append(this.spacer, this.rows, this.note);
+    element.setAttribute('aria-describedby', this.note.id);
+    element.addEventListener('scroll', () => this.draw());
+    element.addEventListener('keydown', (event) => this.onKey(event));
+    element.addEventListener('mousedown', (event) => this.onMouse(event));
+    new ResizeObserver(() => this.refresh()).observe(element);
+  }
+
+  // After the store changed: the selection starts afresh.
+  reset(note = '', tooltip = '') {
+    this.anchor = this.active = -1;
+    this.element.scrollTop = 0;
+    this.showNote(note, tooltip);
+    this.refresh();
+  }
+
+  showNote(note, tooltip) {
+    this.note.textContent = this.store.count === 0 ? note : '';
+    this.note.hidden = this.store.count !== 0 || note === '';
+    if (tooltip) this.element.title = tooltip;
+    else this.element.removeAttribute('title');
+  }
+
+  // Browsers cap an element's height (Chrome near 33 million pixels, 1.6
+  // million rows): a longer list scrolls a shorter spacer, each pixel of it
+  // standing for Ratio pixels of rows.
+  refresh() {
+    this.rowHeight = this.measureRow();
+    const full = this.store.count * this.rowHeight;
+    const height = Math.min(full, LineListView.kTallest);
+    const view = this.element.clientHeight;
+    this.ratio = height > view ? Math.max(1, (full - view) / (height - view)) : 1;
+    this.spacer.style.height = height + 'px';
+    this.draw();
+  }
+
+  // Where the view's top stands in the rows, in pixels.
+  offset() {
+    return this.element.scrollTop * this.ratio;
+  }
+
+  measureRow() {
+    const probe = document.createElement('div');
+    probe.className = 'row';
+    probe.textContent = 'Q';
+    this.rows.append(probe);
+    const height = probe.getBoundingClientRect().height || 16;
+    probe.remove();
+    return height;
+  }
+
+  draw() {
+    const count = this.store.count;
+    const offset = this.offset();
+    const first = Math.max(0, Math.floor(offset / this.rowHeight) - 2);
+    const visible = Math.ceil(this.element.clientHeight / this.rowHeight) + 4;
+    const last = Math.min(count, first + visible);
+    const rows = [];
+    for (let i = first; i < last; ++i) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      row.id = `${this.element.id}-row-${i}`;
+      row.setAttribute('role', 'option');
+      row.setAttribute('aria-setsize', count);
+      row.setAttribute('aria-posinset', i + 1);
+      row.setAttribute('aria-selected', this.isSelected(i) ? 'true' : 'false');
+      if (i === this.active) row.classList.add('active');
+      row.style.top = i * this.rowHeight - offset + this.element.scrollTop + 'px';
+      row.textContent = this.store.text(i);
+      row.dataset.index = i;
+      rows.push(row);
+    }
+    this.rows.replaceChildren(...rows);
+    if (this.active >= first && this.active < last)
+      this.element.setAttribute('aria-activedescendant', `${this.element.id}-row-${this.active}`);
+    else this.element.removeAttribute('aria-activedescendant');
+  }
+
+  isSelected(i) {
+    if (this.active < 0) return false;
+    return i >= Math.min(this.anchor, this.active) && i <= Math.max(this.anchor, this.active);
+  }
+
+  // The selected lines, first and last, or null.
+  selection() {
+    if (this.active < 0 || this.store.count === 0) return null;
+    return [Math.min(this.anchor, this.active), Math.max(this.anchor, this.active)];
+  }
+
+  moveTo(i, extend) {
+    const count = this.store.count;
+    if (count === 0) return;
+    i = Math.max(0, Math.min(count - 1, i));
+    if (!extend || this.anchor < 0) this.anchor = i;
+    this.active = i;
+    this.scrollIntoView(i);
+    this.draw();
+  }
+
+  scrollIntoView(i) {
+    const top = i * this.rowHeight;
+    const view = this.element;
+    if (top < this.offset()) view.scrollTop = top / this.ratio;
+    else if (top + this.rowHeight > this.offset() + view.clientHeight)
+      view.scrollTop = (top + this.rowHeight - view.clientHeight) / this.ratio;
+  }
+
+  onKey(event) {
+    const page = Math.max(1, Math.floor(this.element.clientHeight / this.rowHeight) - 1);
+    const at = this.active < 0 ? -1 : this.active;
+    const ctrl = event.ctrlKey || event.metaKey;
+    const moves = {
+      ArrowDown: at + 1, ArrowUp: Math.max(at - 1, 0), PageDown: at + page,
+      PageUp: Math.max(at - page, 0), Home: 0, End: this.store.count - 1,
+    };
+    if (event.key in moves && !event.altKey) {
+      this.moveTo(moves[event.key], event.shiftKey);
+    } else if (ctrl && event.key.toLowerCase() === 'a') {
+      if (this.store.count === 0) return;
+      this.anchor = 0;
+      this.active = this.store.count - 1;
+      this.draw();
+    } else if (ctrl && event.key.toLowerCase() === 'c') {
+      this.onCopy(false);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+
+  onMouse(event) {
+    const row = event.target.closest('.row');
+    if (!row) return;
+    this.element.focus();
+    this.moveTo(Number(row.dataset.index), event.shiftKey);
+    event.preventDefault();
+  }
+}
+LineListView.kTallest = 8000000;

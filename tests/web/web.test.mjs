@@ -1,0 +1,406 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page built by make web, in headless chromium from a local server: the
+// same lines, notes and royal-flush notes as vorantis-cli on every sample
+// log, band and search; a drop; a gzipped log; Cancel during a long import
+// and during a search; Save As; the keyboard alone; a list of millions of
+// lines; installable, no request after load, offline after the first visit.
+//   VORANTIS_SITE       the built site (build-web/site)
+//   VORANTIS_CLI        the native vorantis-cli to compare with
+//   VORANTIS_SAMPLES_DIR  the folder of real ADIF logs
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtemp, readFile, readdir, rm, writeFile, open as openFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {gzipSync} from 'node:zlib';
+import {join, resolve} from 'node:path';
+import {serve} from './server.mjs';
+import {chooseBand, command, importFile, launch, list, open, search} from './browser.mjs';
+
+const root = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../..');
+const site = resolve(process.env.VORANTIS_SITE || join(root, 'build-web/site'));
+const cli = resolve(process.env.VORANTIS_CLI || join(root, 'build/src/cli/vorantis-cli'));
+const samples = resolve(process.env.VORANTIS_SAMPLES_DIR || join(root, '../shared/adif-samples'));
+const kBands = ['40M', '75M', '160M'];
+const kSearches = ['pairs', 'three-of-a-kind', 'straights', 'flushes', 'straight-flushes',
+  'royal-flushes'];
+
+// What vorantis-cli prints on standard output; its standard error is left in errFile.
+let errFile = '';
+function cliOutput(args) {
+  return execFileSync('sh', ['-c', '"$0" "$@" 2>"$ERRFILE"', cli, ...args],
+    {maxBuffer: 1 << 30, env: {...process.env, ERRFILE: errFile}});
+}
+
+// The note an empty input list shows, from the counts of vorantis-cli --stats.
+function expectedImportNote(name, band, stats) {
+  const n = Object.fromEntries(stats.trim().split(', ').map((part) => {
+    const words = part.split(' ');
+    return [words.slice(0, -1).join(' '), Number(words.at(-1))];
+  }));
+  if (n.records === 0) return `No ADIF records in ${name}`;
+  if (n.kept > 0) return '';
+  const count = (k, one, many) => `${k} ${k === 1 ? one : many}`;
+  const reasons = [count(n.records, 'record', 'records')];
+  if (n['invalid call'] > 0) reasons.push(`${n['invalid call']} without a valid call`);
+  if (n['invalid band'] > 0) reasons.push(`${n['invalid band']} without a known band`);
+  if (n['invalid mode'] > 0) reasons.push(`${n['invalid mode']} without a known mode`);
+  if (n['other band or mode'] > 0) reasons.push(`${n['other band or mode']} on other bands or modes`);
+  return `No ${band} SSB contacts in ${name}: ${reasons.join(', ')}`;
+}
+
+let server;
+let chromium;
+let page;
+let scratch;
+
+before(async () => {
+  scratch = await mkdtemp(join(tmpdir(), 'vorantis-web-'));
+  errFile = join(scratch, 'stderr');
+  server = await serve(site);
+  chromium = await launch();
+  page = await open(chromium.browser, server.url);
+  // Anything the page asks of another host is a fault.
+  page.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith(server.url) && !url.startsWith('blob:') && !url.startsWith('data:'))
+      foreign.push(url);
+  });
+});
+const foreign = [];
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+  await rm(scratch, {recursive: true, force: true});
+});
+
+describe('the page gives the lines of vorantis-cli', async () => {
+  const logs = (await readdir(samples).catch(() => []))
+    .filter((name) => /\.adif?$/i.test(name)).sort();
+
+  test('the sample logs are there', {skip: logs.length === 0 && `no logs in ${samples}`}, () => {
+    assert.ok(logs.length > 0);
+  });
+
+  for (const log of logs) {
+    test(`sample log ${log}: each band, the list and each search`, async () => {
+      const path = join(samples, log);
+      for (const band of kBands) {
+        await chooseBand(page, band);
+        await importFile(page, path);
+        const calls = await list(page, 'input-list');
+        assert.deepEqual(calls.bytes, cliOutput(['--band', band, '--stats', path]),
+          `${band}: the input list`);
+        const stats = await readFile(errFile, 'utf8');
+        assert.equal(calls.note, expectedImportNote(log, band, stats), `${band}: the list's note`);
+        for (const [index, name] of kSearches.entries()) {
+          await search(page, index);
+          const found = await list(page, 'results');
+          assert.deepEqual(found.bytes, cliOutput(['--band', band, '--search', name, path]),
+            `${band} ${name}`);
+          const notes = await readFile(errFile, 'utf8');
+          if (notes) {
+            const memo = await page.$eval('#memo', (memo) => memo.value);
+            assert.ok(memo.endsWith(notes.replace(/\n$/, '')), `${band} ${name}: the notes`);
+          }
+        }
+      }
+    });
+  }
+});
+
+describe('commands', () => {
+  test('a search before any import lists nothing under its caption', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await search(fresh, 0);
+    const found = await list(fresh, 'results');
+    assert.equal(found.bytes.length, 0);
+    assert.equal(found.note, 'No pairs among 0 calls');
+    assert.equal(await fresh.$eval('#search-caption', (e) => e.textContent), 'Results for Pairs');
+    assert.equal(await fresh.$eval('#results', (e) => e.getAttribute('aria-labelledby')),
+      'search-caption');
+  });
+
+  test('Import ADIF without a band says "No band selected"', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await fresh.click('#import');
+    await fresh.waitForSelector('#error[open]');
+    assert.equal(await fresh.$eval('#error-text', (e) => e.textContent), 'No band selected');
+    await fresh.keyboard.press('Enter');
+    await fresh.waitForSelector('#error:not([open])');
+  });
+
+  test('a log dropped on the page is imported', async () => {
+    const log = 'drop-test.ADIF';
+    const text = '<call:5>q7xyz<band:3>40m<mode:3>ssb<eor>\n<call:5>Q5XYZ<band:3>40M<mode:3>USB<eor>\n';
+    await chooseBand(page, '40M');
+    await command(page, () => page.evaluate((name, text) => {
+      const data = new DataTransfer();
+      data.items.add(new File([text], name));
+      for (const type of ['dragenter', 'dragover', 'drop'])
+        document.querySelector('#results').dispatchEvent(
+          new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
+    }, log, text));
+    assert.equal((await list(page, 'input-list')).bytes.toString(), 'q7xyz\nQ5XYZ\n');
+  });
+
+  test('a gzipped log gives the lines of the plain log', async () => {
+    const plain = join(scratch, 'gzip-test.adi');
+    await writeFile(plain, '<call:5>q7xyz<band:3>40m<mode:3>ssb<eor>\n<call:5>Q5XYZ<band:3>40M<mode:3>USB<eor>\n' +
+      '<call:6>Q7ABC/P<band:3>80M<mode:3>LSB<eor>\n'.repeat(3000));
+    const packed = `${plain}.gz`;
+    await writeFile(packed, gzipSync(await readFile(plain)));
+    for (const band of ['40M', '75M']) {
+      await chooseBand(page, band);
+      await importFile(page, packed);
+      assert.deepEqual((await list(page, 'input-list')).bytes, cliOutput(['--band', band, plain]), band);
+    }
+  });
+
+  test('Save As downloads the lines of vorantis-cli as log-BAND[-SEARCH].txt', async () => {
+    const downloads = join(scratch, 'downloads');
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const path = join(samples, 'farmergreg-adif__qrz.adi');
+    const sample = (await readdir(samples).catch(() => [])).length ? path : null;
+    if (!sample) return;
+    await chooseBand(page, '40M');
+    await importFile(page, sample);
+    await search(page, 0);
+    const saved = async (button, name) => {
+      await page.click(button);
+      const file = join(downloads, name);
+      for (let i = 0; i < 100; ++i) {
+        const got = await readFile(file).catch(() => null);
+        if (got) return got;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      assert.fail(`${name} was not downloaded`);
+    };
+    assert.deepEqual(await saved('[data-save="input-list"]', 'farmergreg-adif__qrz-40M.txt'),
+      cliOutput(['--band', '40M', sample]));
+    assert.deepEqual(await saved('[data-save="results"]', 'farmergreg-adif__qrz-40M-Pairs.txt'),
+      cliOutput(['--band', '40M', '--search', 'pairs', sample]));
+  });
+
+  test('Cancel during a long import leaves the list empty, and the next import works', async () => {
+    // A log of a million and a half contacts.
+    const big = join(scratch, 'long-log.adi');
+    const record = (i) => `<call:6>Q${i % 10}${String.fromCharCode(65 + (i % 26))}${String.fromCharCode(65 + ((i >> 5) % 26))}${String.fromCharCode(65 + ((i >> 10) % 26))}X<band:3>40M<mode:3>SSB<eor>\n`;
+    const file = await openFile(big, 'w');
+    for (let block = 0; block < 60; ++block) {
+      const lines = [];
+      for (let i = 0; i < 25000; ++i) lines.push(record(block * 25000 + i));
+      await file.write(lines.join(''));
+    }
+    await file.close();
+    await chooseBand(page, '40M');
+    const input = await page.$('#file');
+    await command(page, async () => {
+      await input.uploadFile(big);
+      await page.waitForFunction(() => {
+        const bar = document.querySelector('#progress-bar');
+        return document.querySelector('#progress').open && bar.value > 0 &&
+          !document.querySelector('#cancel').hidden;
+      }, {timeout: 60000});
+      await page.keyboard.press('Escape');
+    });
+    const cancelled = await list(page, 'input-list');
+    assert.equal(cancelled.bytes.length, 0);
+    assert.equal(cancelled.note, 'Import of long-log.adi cancelled');
+    await rm(big);
+    const small = join(scratch, 'small.adi');
+    await writeFile(small, '<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor>');
+    await importFile(page, small);
+    assert.equal((await list(page, 'input-list')).bytes.toString(), 'Q7XYZ\n');
+  });
+});
+
+// Calls with pairs, three of a kind, flushes and a royal-flush note, on 75M
+// (logged as 80M).
+const kHandsLog = ['Q7XYZ', 'Q5XYZ', 'Q9XYZ/P', 'S53MM', 'S57MM', 'Q7AAA', 'Q2ABC', 'Q1XAB', 'Q2AB',
+  'Q3ZAB', 'KA7X', 'KB7X', 'KD7X', 'Q7XAB', 'Q7XAD', 'Q7CAB']
+  .map((call) => `<call:${call.length}>${call}<band:3>80M<mode:3>SSB<eor>\n`).join('');
+
+describe('keyboard', () => {
+  test('band, Import ADIF, a search and Copy of the whole list, all from the keyboard', async (t) => {
+    const log = join(scratch, 'hands.adi');
+    await writeFile(log, kHandsLog);
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    // Keys and the file chooser go to the tab in front.
+    await fresh.bringToFront();
+    await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const focused = () => fresh.evaluate(() => {
+      const e = document.activeElement;
+      return e.id || e.dataset.search || (e.name === 'band' ? `band ${e.value}` : e.textContent);
+    });
+    const tabTo = async (target, backwards = false) => {
+      for (let i = 0; i < 12 && (await focused()) !== target; ++i) {
+        if (backwards) await fresh.keyboard.down('Shift');
+        await fresh.keyboard.press('Tab');
+        if (backwards) await fresh.keyboard.up('Shift');
+      }
+      assert.equal(await focused(), target);
+    };
+    assert.equal(await focused(), 'import', 'the page starts on Import ADIF');
+    await tabTo('band 2', true);
+    await fresh.keyboard.press('ArrowUp');
+    assert.equal(await focused(), 'band 1');
+    assert.equal(await fresh.$eval('input[name=band]:checked', (e) => e.value), '1');
+    await tabTo('import');
+    // Chromium may show its own chooser (cancelled at once when headless) if
+    // the key arrives before the test has asked to take the chooser: ask again.
+    let chooser = null;
+    for (let attempt = 0; attempt < 3 && !chooser; ++attempt) {
+      const waiting = fresh.waitForFileChooser({timeout: 5000}).catch(() => null);
+      await fresh.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+      await fresh.keyboard.press('Enter');
+      chooser = await waiting;
+    }
+    assert.ok(chooser, 'Enter on Import ADIF opens the file chooser');
+    await command(fresh, () => chooser.accept([log]));
+    assert.equal(await focused(), 'import', 'the keyboard stays on Import ADIF');
+    await tabTo('0');
+    await command(fresh, () => fresh.keyboard.press('Enter'));
+    assert.equal(await focused(), '0', 'the keyboard stays on Find Pairs');
+    await tabTo('results', true);
+    await fresh.keyboard.press('Home');
+    await fresh.keyboard.down('Shift');
+    await fresh.keyboard.press('End');
+    await fresh.keyboard.up('Shift');
+    await fresh.keyboard.down('Control');
+    await fresh.keyboard.press('KeyC');
+    await fresh.keyboard.up('Control');
+    const pairs = cliOutput(['--band', '75M', '--search', 'pairs', log]).toString();
+    assert.ok(pairs.length > 0);
+    await fresh.waitForFunction((text) => navigator.clipboard.readText().then((got) => got === text),
+      {timeout: 5000, polling: 100}, pairs);
+  });
+});
+
+describe('a long list', () => {
+  test('of three million lines shows its last line after End, and its middle after Page Down', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    const shown = await fresh.evaluate(() => {
+      const lines = [];
+      for (let i = 0; i < 3000000; ++i) lines.push(`Q${i}`);
+      resultLines.append(new TextEncoder().encode(lines.join('\n') + '\n'));
+      const view = views['results'];
+      view.reset();
+      const visible = () => {
+        const box = view.element.getBoundingClientRect();
+        const row = document.getElementById(`results-row-${view.active}`);
+        const at = row && row.getBoundingClientRect();
+        return at && at.top >= box.top - 1 && at.bottom <= box.bottom + 1 ? row.textContent : null;
+      };
+      view.element.focus();
+      const press = (key) => view.element.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true}));
+      press('End');
+      const last = visible();
+      view.element.scrollTop = view.element.scrollHeight / 2;
+      view.draw();
+      const middle = document.querySelector('#results .row:nth-child(5)').textContent;
+      press('Home');
+      press('PageDown');
+      return {last, middle, second: visible()};
+    });
+    assert.equal(shown.last, 'Q2999999');
+    const middle = Number(shown.middle.slice(1));
+    assert.ok(middle > 1400000 && middle < 1600000, shown.middle);
+    assert.match(shown.second, /^Q[1-9][0-9]?$/);
+  });
+});
+
+describe('a new worker', () => {
+  test('rebuilt from the input list, as after Cancel, gives the lines of vorantis-cli', async () => {
+    const log = join(scratch, 'hands.adi');
+    await writeFile(log, kHandsLog);
+    await chooseBand(page, '75M');
+    await importFile(page, log);
+    await page.evaluate(() => {
+      endWorker();
+      worker.postMessage({rebuild: inputLines.allBytes().slice()});
+    });
+    for (const [index, name] of kSearches.entries()) {
+      await search(page, index);
+      assert.deepEqual((await list(page, 'results')).bytes,
+        cliOutput(['--band', '75M', '--search', name, log]), name);
+    }
+    const notes = await readFile(errFile, 'utf8');
+    assert.ok(notes.includes('CA'));
+    assert.ok((await page.$eval('#memo', (memo) => memo.value)).endsWith(notes.trimEnd()));
+  });
+});
+
+describe('Cancel during a search', () => {
+  test('keeps the complete groups that arrived, and the next search has its index', async () => {
+    const log = join(scratch, 'hands.adi');
+    await writeFile(log, kHandsLog);
+    await chooseBand(page, '75M');
+    await importFile(page, log);
+    // A worker still searching: the page hears a progress start and a block
+    // of lines ending inside a group, and no end.
+    await page.evaluate(() => {
+      window.searching = worker;
+      worker = {postMessage() {}, terminate() { searching.terminate(); }};
+    });
+    await command(page, async () => {
+      await page.click('[data-search="0"]');
+      await page.evaluate(() => {
+        listener({type: 'start', caption: 'Searching', total: 500, cancellable: true});
+        listener({type: 'step', position: 20});
+        listener({type: 'lines', bytes: new TextEncoder().encode('Q7XYZ\nQ5XYZ\n------\nS53MM\n')});
+      });
+      await page.waitForSelector('#progress[open]');
+      await page.click('#cancel');
+    });
+    const kept = await list(page, 'results');
+    assert.equal(kept.bytes.toString(), 'Q7XYZ\nQ5XYZ\n------\n');
+    assert.equal(kept.tooltip, '1 group, 3 lines from 16 calls (cancelled)');
+    await search(page, 0);
+    assert.deepEqual((await list(page, 'results')).bytes,
+      cliOutput(['--band', '75M', '--search', 'pairs', log]));
+  });
+});
+
+describe('nothing leaves the machine', () => {
+  test('installable, no request to another host, none after load, and the page works offline', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    const session = await fresh.createCDPSession();
+    assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, [],
+      'installable as an app');
+    // The browser's own requests of a visit end first: the service worker's
+    // check for a new version, the manifest and its icons.
+    await fresh.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      await registration.update();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    });
+    const afterLoad = server.requests.length;
+    const small = join(scratch, 'offline.adi');
+    await writeFile(small, '<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor><call:5>Q5XYZ<band:3>40M<mode:3>SSB<eor>');
+    await chooseBand(fresh, '40M');
+    await importFile(fresh, small);
+    await search(fresh, 0);
+    assert.deepEqual(server.requests.slice(afterLoad), [], 'requests after load');
+    assert.deepEqual(foreign, [], 'requests to other hosts');
+
+    // The server gone, the page opens again from the service worker's copy.
+    await server.close();
+    await fresh.reload({waitUntil: 'load'});
+    await fresh.waitForSelector('body[data-ready="true"]');
+    await chooseBand(fresh, '40M');
+    await importFile(fresh, small);
+    await search(fresh, 0);
+    assert.deepEqual((await list(fresh, 'results')).bytes,
+      cliOutput(['--band', '40M', '--search', 'pairs', small]));
+    server = null;
+  });
+});
