@@ -6,24 +6,12 @@
 #include <limits>
 
 #include "text/StrFunct.h"
+#include "text/TextHash.h"
 
 namespace vorantis::internal {
 namespace {
 
 constexpr std::size_t kFirstTableSize = 1024;
-
-// The eight bytes of Word with "a" to "z" made capitals, all at once: a byte
-// is a small letter when its low seven bits reach "a" but not past "z" and
-// its high bit is clear.
-std::uint64_t UpperCase8(std::uint64_t word) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  const std::uint64_t low7 = word & kLow7;
-  const std::uint64_t fromA = low7 + 0x1F1F1F1F1F1F1F1FULL;  // high bit: at least "a"
-  const std::uint64_t pastZ = low7 + 0x0505050505050505ULL;  // high bit: beyond "z"
-  const std::uint64_t small = fromA & ~pastZ & ~word & kHigh;
-  return word - (small >> 2);  // 0x80 >> 2 is the 0x20 between "a" and "A"
-}
 
 }  // namespace
 
@@ -32,22 +20,16 @@ DistinctCalls::Key DistinctCalls::KeyOf(std::string_view call) {
   std::memcpy(head, call.data(), std::min(call.size(), kHeadBytes));
   Key key{};
   std::memcpy(&key.Head, head, sizeof head);
-  key.Head = UpperCase8(key.Head);
+  key.Head = UpperCaseWord(key.Head);
   key.Length = static_cast<std::uint32_t>(
       std::min<std::size_t>(call.size(), std::numeric_limits<std::uint32_t>::max()));
   return key;
 }
 
-std::size_t DistinctCalls::HashOf(const Key& key) {
-  // The finishing steps of MurmurHash3: every bit of the key reaches the
-  // low bits that pick the slot.
-  std::uint64_t hash = key.Head ^ (std::uint64_t{key.Length} << 59);
-  hash ^= hash >> 33;
-  hash *= 0xFF51AFD7ED558CCDULL;
-  hash ^= hash >> 33;
-  hash *= 0xC4CEB9FE1A85EC53ULL;
-  hash ^= hash >> 33;
-  return static_cast<std::size_t>(hash);
+DistinctCalls::DistinctCalls() : seed_(HashSeed()) {}
+
+std::size_t DistinctCalls::HashOf(std::string_view call) const {
+  return TextHash(seed_).AddCaseless(call).Value();
 }
 
 void DistinctCalls::AddUnique(std::string_view Call) {
@@ -55,7 +37,7 @@ void DistinctCalls::AddUnique(std::string_view Call) {
   if ((lines_.size() + 1) * 4 > slots_.size() * 3) Grow();
   const Key key = KeyOf(Call);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = HashOf(key) & mask;; at = (at + 1) & mask) {
+  for (std::size_t at = HashOf(Call) & mask;; at = (at + 1) & mask) {
     Slot& slot = slots_[at];
     if (slot.Line == 0) {
       lines_.emplace_back(Call);
@@ -68,15 +50,17 @@ void DistinctCalls::AddUnique(std::string_view Call) {
   }
 }
 
+// The slots are filed again from the list, in its order: the calls are read
+// one after another, and only the slots are written at random.
 void DistinctCalls::Grow() {
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? kFirstTableSize : old.size() * 2, Slot{});
-  const std::size_t mask = slots_.size() - 1;
-  for (const Slot& slot : old) {
-    if (slot.Line == 0) continue;
-    std::size_t at = HashOf({slot.Head, slot.Length}) & mask;
+  const std::size_t size = slots_.empty() ? kFirstTableSize : slots_.size() * 2;
+  slots_.assign(size, Slot{});
+  const std::size_t mask = size - 1;
+  for (std::size_t line = 0; line < lines_.size(); ++line) {
+    const Key key = KeyOf(lines_[line]);
+    std::size_t at = HashOf(lines_[line]) & mask;
     while (slots_[at].Line != 0) at = (at + 1) & mask;
-    slots_[at] = slot;
+    slots_[at] = {key.Head, key.Length, static_cast<std::uint32_t>(line + 1)};
   }
 }
 

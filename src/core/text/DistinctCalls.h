@@ -3,8 +3,10 @@
 // order of their first contact, each as first logged, with the look-up "is
 // this call listed already, without regard to letter case?" in constant time.
 //
-// Calls are short, so each slot of the open-addressing table holds the first
-// 8 bytes of its call upper-cased: most look-ups touch one slot and nothing
+// The table hashes the whole call (with the run's seed, text/TextHash.h), so
+// that no set of calls, however alike, makes its look-ups long. Calls are
+// short, so each slot of the open-addressing table also holds the first 8
+// bytes of its call upper-cased: most look-ups touch one slot and nothing
 // else, not the list of calls.
 #pragma once
 
@@ -20,6 +22,7 @@ class DistinctCalls {
  public:
   // Appends Call unless an equal call (without regard to letter case) is
   // listed already.
+  DistinctCalls();
   void AddUnique(std::string_view Call);
   std::size_t Count() const { return lines_.size(); }
   std::vector<std::string> TakeLines();
@@ -39,9 +42,10 @@ class DistinctCalls {
   };
   static_assert(sizeof(Slot) == 16);
   static Key KeyOf(std::string_view call);
-  static std::size_t HashOf(const Key& key);
+  std::size_t HashOf(std::string_view call) const;
   void Grow();
 
+  std::uint64_t seed_;
   std::vector<Slot> slots_;
   std::vector<std::string> lines_;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,19 @@ inline bool IsDigitChar(char c) {
 }
 inline bool IsCapitalChar(char c) {
   return c >= 'A' && c <= 'Z';
+}
+
+// The eight bytes of Word with "a" to "z" made capitals, all at once: a byte
+// is a small letter when its low seven bits reach "a" but not past "z" and
+// its high bit is clear.
+inline std::uint64_t UpperCaseWord(std::uint64_t Word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const std::uint64_t low7 = Word & kLow7;
+  const std::uint64_t fromA = low7 + 0x1F1F1F1F1F1F1F1FULL;  // high bit: at least "a"
+  const std::uint64_t pastZ = low7 + 0x0505050505050505ULL;  // high bit: beyond "z"
+  const std::uint64_t small = fromA & ~pastZ & ~Word & kHigh;
+  return Word - (small >> 2);  // 0x80 >> 2 is the 0x20 between "a" and "A"
 }
 
 // Whole-string comparison without regard to letter case.
