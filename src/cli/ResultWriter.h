@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a search's lines to a stream as the search finds them, in large
 // blocks: an output of a hundred million lines is never held in memory, and
-// a write error stops nothing but the writing (the stream reports it).
+// a write error (reported by the stream) stops the search soon after.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,8 @@ class ResultWriter : public ResultSink {
   // Trace lines are kept for the end: they go to another stream, after the
   // results.
   void AddTrace(std::string_view Line) override { trace_.emplace_back(Line); }
+  // Once a write failed, the rest of the lines are lost anyway.
+  bool Stopped() const override { return out_.Failed(); }
 
   // Writes what the buffer still holds.
   void Flush();

@@ -103,6 +103,7 @@ bool FindPairs(const CallIndex& Index, std::size_t InputCount, ProgressSink& Pro
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
     if (!passes.Begin()) return false;
+    if (results.Stopped()) return true;
     const std::uint32_t family = families.FamilyOf(j);
     // One different call: no partner. Calls different only in letter case:
     // the group would hold a single line, which is not written.

@@ -39,6 +39,9 @@ class ResultLines {
   // Appends the separator unless it is the last line already.
   void CloseGroup();
 
+  // Whether the sink can take no more lines.
+  bool Stopped() const { return sink_.Stopped(); }
+
  private:
   void AddSeparator();
   void Written(std::uint32_t Class);
