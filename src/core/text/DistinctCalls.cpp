@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "text/StrFunct.h"
 #include "text/TextHash.h"
@@ -11,63 +10,96 @@
 namespace vorantis::internal {
 namespace {
 
-constexpr std::size_t kFirstTableSize = 1024;
+constexpr int kFirstTableBits = 10;
 
 }  // namespace
 
-DistinctCalls::Key DistinctCalls::KeyOf(std::string_view call) {
-  char head[kHeadBytes] = {};
-  std::memcpy(head, call.data(), std::min(call.size(), kHeadBytes));
-  Key key{};
-  std::memcpy(&key.Head, head, sizeof head);
-  key.Head = UpperCaseWord(key.Head);
-  key.Length = static_cast<std::uint32_t>(
-      std::min<std::size_t>(call.size(), std::numeric_limits<std::uint32_t>::max()));
-  return key;
-}
-
 DistinctCalls::DistinctCalls() : seed_(HashSeed()) {}
 
-std::size_t DistinctCalls::HashOf(std::string_view call) const {
+std::uint64_t DistinctCalls::HashOf(std::string_view call) const {
   return TextHash(seed_).AddCaseless(call).Value();
 }
 
+DistinctCalls::Slot DistinctCalls::SlotOf(std::string_view call, std::uint64_t hash,
+                                          std::size_t line) {
+  std::uint64_t head = 0;
+  std::memcpy(&head, call.data(), std::min(call.size(), kHeadBytes));
+  const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(call.size(), 255));
+  const auto hashTop = static_cast<std::uint32_t>(hash >> (64 - kTagHashBits));
+  return {UpperCaseWord(head), hashTop << 8 | length, static_cast<std::uint32_t>(line + 1)};
+}
+
+std::string_view DistinctCalls::Line(std::size_t line) const {
+  const std::size_t begin = line == 0 ? 0 : ends_[line - 1];
+  return std::string_view(bytes_).substr(begin, ends_[line] - begin);
+}
+
 void DistinctCalls::AddUnique(std::string_view Call) {
+  if (waitingCount_ == kWaiting) {
+    const Waiting& first = waiting_[firstWaiting_];
+    Settle(first.Call, first.Hash);
+    firstWaiting_ = (firstWaiting_ + 1) % kWaiting;
+    --waitingCount_;
+  }
+  Waiting& next = waiting_[(firstWaiting_ + waitingCount_) % kWaiting];
+  ++waitingCount_;
+  next.Hash = HashOf(Call);
+  next.Call.assign(Call);
+  if (!slots_.empty()) __builtin_prefetch(&slots_[Home(next.Hash)]);
+}
+
+void DistinctCalls::Settle(std::string_view Call, std::uint64_t hash) {
   // Linear probing stays short up to three quarters full.
-  if ((lines_.size() + 1) * 4 > slots_.size() * 3) Grow();
-  const Key key = KeyOf(Call);
+  if ((ends_.size() + 1) * 4 > slots_.size() * 3) Grow();
+  const Slot key = SlotOf(Call, hash, ends_.size());
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = HashOf(Call) & mask;; at = (at + 1) & mask) {
+  for (std::size_t at = Home(hash);; at = (at + 1) & mask) {
     Slot& slot = slots_[at];
     if (slot.Line == 0) {
-      lines_.emplace_back(Call);
-      slot = {key.Head, key.Length, static_cast<std::uint32_t>(lines_.size())};
+      bytes_.append(Call);
+      ends_.push_back(bytes_.size());
+      slot = key;
       return;
     }
-    if (slot.Head == key.Head && slot.Length == key.Length &&
-        (Call.size() <= kHeadBytes || SameTextIgnoringCase(lines_[slot.Line - 1], Call)))
+    // Head, length and hash settle a call of up to eight bytes; a longer one
+    // is compared whole.
+    if (slot.Head == key.Head && slot.Tag == key.Tag &&
+        (Call.size() <= kHeadBytes || SameTextIgnoringCase(Line(slot.Line - 1), Call)))
       return;
   }
 }
 
-// The slots are filed again from the list, in its order: the calls are read
-// one after another, and only the slots are written at random.
+// Filed again in the order of the old slots: with homes taken from the top
+// bits of the hash, the new table fills from front to back.
 void DistinctCalls::Grow() {
-  const std::size_t size = slots_.empty() ? kFirstTableSize : slots_.size() * 2;
-  slots_.assign(size, Slot{});
-  const std::size_t mask = size - 1;
-  for (std::size_t line = 0; line < lines_.size(); ++line) {
-    const Key key = KeyOf(lines_[line]);
-    std::size_t at = HashOf(lines_[line]) & mask;
+  std::vector<Slot> old = std::move(slots_);
+  const int bits = old.empty() ? kFirstTableBits : 64 - shift_ + 1;
+  slots_.assign(std::size_t{1} << bits, Slot{});
+  shift_ = 64 - bits;
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.Line == 0) continue;
+    std::size_t at = bits <= kTagHashBits
+                         ? static_cast<std::size_t>(slot.Tag >> 8) >> (kTagHashBits - bits)
+                         : Home(HashOf(Line(slot.Line - 1)));
     while (slots_[at].Line != 0) at = (at + 1) & mask;
-    slots_[at] = {key.Head, key.Length, static_cast<std::uint32_t>(line + 1)};
+    slots_[at] = slot;
   }
 }
 
 std::vector<std::string> DistinctCalls::TakeLines() {
+  for (; waitingCount_ > 0; --waitingCount_) {
+    const Waiting& first = waiting_[firstWaiting_];
+    Settle(first.Call, first.Hash);
+    firstWaiting_ = (firstWaiting_ + 1) % kWaiting;
+  }
   std::vector<std::string> taken;
-  taken.swap(lines_);
+  taken.reserve(ends_.size());
+  for (std::size_t line = 0; line < ends_.size(); ++line) taken.emplace_back(Line(line));
+  bytes_.clear();
+  ends_.clear();
   slots_.clear();
+  shift_ = 64;
   return taken;
 }
 
