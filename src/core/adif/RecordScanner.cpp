@@ -110,9 +110,12 @@ void RecordScanner::OnOpen(const char* text, std::size_t at, std::size_t end, Re
 bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end, bool atEnd,
                               RecordSink& sink) {
   // An "<EOR>" that this line end splits has its "<" among the four bytes
-  // before it, a field name among the five.
+  // before it, a field name among the five. The LF of a CR LF has nothing
+  // to add: the bytes before it were looked at for the CR, and a name that
+  // the CR splits is not one that the LF splits too.
+  const bool secondOfPair = text[at] == '\n' && lastCr_ == static_cast<std::int64_t>(at) - 1;
   const std::size_t from =
-      at >= contentBegin_ ? at - std::min<std::size_t>(at - contentBegin_, 5) : at;
+      at < contentBegin_ || secondOfPair ? at : at - std::min<std::size_t>(at - contentBegin_, 5);
   for (std::size_t open = from; open < at; ++open) {
     if (text[open] != '<') continue;
     BeginContent(open);
