@@ -11,6 +11,7 @@ namespace vorantis::internal {
 namespace {
 
 constexpr int kFirstTableBits = 10;
+constexpr std::size_t kSlotsPerLine = 4;
 
 }  // namespace
 
@@ -22,8 +23,7 @@ std::uint64_t DistinctCalls::HashOf(std::string_view call) const {
 
 DistinctCalls::Slot DistinctCalls::SlotOf(std::string_view call, std::uint64_t hash,
                                           std::size_t line) {
-  std::uint64_t head = 0;
-  std::memcpy(&head, call.data(), std::min(call.size(), kHeadBytes));
+  const std::uint64_t head = LoadWord(call.data(), std::min(call.size(), kHeadBytes));
   const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(call.size(), 255));
   const auto hashTop = static_cast<std::uint32_t>(hash >> (64 - kTagHashBits));
   return {UpperCaseWord(head), hashTop << 8 | length, static_cast<std::uint32_t>(line + 1)};
@@ -45,7 +45,13 @@ void DistinctCalls::AddUnique(std::string_view Call) {
   ++waitingCount_;
   next.Hash = HashOf(Call);
   next.Call.assign(Call);
-  if (!slots_.empty()) __builtin_prefetch(&slots_[Home(next.Hash)]);
+  // A look-up runs on from its home slot for a few slots: into the next
+  // cache line too, often enough to fetch that as well.
+  if (!slots_.empty()) {
+    const std::size_t home = Home(next.Hash);
+    __builtin_prefetch(&slots_[home]);
+    __builtin_prefetch(&slots_[(home + kSlotsPerLine) & (slots_.size() - 1)]);
+  }
 }
 
 void DistinctCalls::Settle(std::string_view Call, std::uint64_t hash) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,24 @@ inline std::uint64_t UpperCaseWord(std::uint64_t Word) {
   const std::uint64_t pastZ = low7 + 0x0505050505050505ULL;  // high bit: beyond "z"
   const std::uint64_t small = fromA & ~pastZ & ~Word & kHigh;
   return Word - (small >> 2);  // 0x80 >> 2 is the 0x20 between "a" and "A"
+}
+
+// The Count (at most 8) bytes at Bytes as one number, byte I in bits 8I to
+// 8I+7, zero-padded: two overlapping loads instead of a copy of a variable
+// length, for the short texts of calls.
+inline std::uint64_t LoadWord(const char* Bytes, std::size_t Count) {
+  const auto byte = [Bytes](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(Bytes[i])} << (8 * i);
+  };
+  if (Count >= 4) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, Bytes, 4);
+    std::memcpy(&high, Bytes + Count - 4, 4);
+    return std::uint64_t{low} | std::uint64_t{high} << (8 * (Count - 4));
+  }
+  if (Count == 0) return 0;
+  return byte(0) | byte(Count / 2) | byte(Count - 1);
 }
 
 // Whole-string comparison without regard to letter case.

@@ -54,8 +54,7 @@ class TextHash {
   }
 
   static std::uint64_t Word(const char* bytes, std::size_t count, bool caseless) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, count);
+    const std::uint64_t word = LoadWord(bytes, count);
     return caseless ? UpperCaseWord(word) : word;
   }
 
