@@ -35,7 +35,15 @@ class ResultWriter : public ResultSink {
 
  private:
   void Append(std::string_view Text);
+  // The lines of every entry's full call end to end: a search that writes
+  // many lines reads them from one block of a few bytes per call instead of
+  // two strings of the index each.
+  void MakeLines();
+
   const CallIndex& index_;
+  std::size_t linesFromIndex_ = 0;  // until the block pays for itself
+  std::string lines_;
+  std::vector<std::size_t> lineEnds_;
   CheckedStream& out_;
   std::string buffer_;
   std::vector<std::string> trace_;
