@@ -23,10 +23,14 @@ void ResultLines::Written(std::uint32_t Class) {
   if (classes_) written_[Class] = true;
 }
 
+// Only a list that is looked over needs to know its last line: the others
+// are spared a look at the entry's strings for each of their many lines.
 void ResultLines::AddCall(std::size_t Entry) {
   sink_.AddCall(Entry);
-  if (classes_) Written(classes_->Of(Entry));
-  lastIsSeparator_ = ReadsAsSeparator(Entry);
+  if (!classes_) return;
+  const std::uint32_t written = classes_->Of(Entry);
+  Written(written);
+  lastIsSeparator_ = separatorClass_ && written == *separatorClass_;
 }
 
 void ResultLines::AddSeparator() {

@@ -36,7 +36,8 @@ class ResultLines {
   // For a list made LookedOver::Yes: appends the full call of Entry unless
   // an equal line is already listed.
   void AddCallOnce(std::size_t Entry);
-  // Appends the separator unless it is the last line already.
+  // For a list made LookedOver::Yes: appends the separator unless it is the
+  // last line already.
   void CloseGroup();
 
   // Whether the sink can take no more lines.
