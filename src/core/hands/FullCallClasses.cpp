@@ -44,12 +44,21 @@ bool SameFullCall(const CallIndex& index, std::size_t a, std::size_t b) {
 
 FullCallClasses::FullCallClasses(const CallIndex& Index) : classOf_(Index.Count()) {
   EntryTable firstOfClass(Index.Count());
-  for (std::uint32_t k = 0; k < Index.Count(); ++k) {
-    const std::uint32_t first =
-        firstOfClass.FindOrAdd(HashOfFullCall(Index, k), k,
-                               [&](std::uint32_t other) { return SameFullCall(Index, other, k); });
-    classOf_[k] = first == k ? static_cast<std::uint32_t>(count_++) : classOf_[first];
-  }
+  for (std::uint32_t k = 0; k < Index.Count(); ++k) Number(Index, k, firstOfClass);
+}
+
+FullCallClasses::FullCallClasses(const CallIndex& Index, std::span<const std::uint32_t> Entries)
+    : classOf_(Index.Count()) {
+  EntryTable firstOfClass(Entries.size());
+  for (std::uint32_t k : Entries) Number(Index, k, firstOfClass);
+}
+
+void FullCallClasses::Number(const CallIndex& index, std::uint32_t entry,
+                             EntryTable& firstOfClass) {
+  const std::uint32_t first = firstOfClass.FindOrAdd(
+      HashOfFullCall(index, entry), entry,
+      [&](std::uint32_t other) { return SameFullCall(index, other, entry); });
+  classOf_[entry] = first == entry ? static_cast<std::uint32_t>(count_++) : classOf_[first];
 }
 
 }  // namespace vorantis

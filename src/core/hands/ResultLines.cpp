@@ -12,6 +12,15 @@ ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Lo
     if (ReadsAsSeparator(k)) separatorClass_ = classes_->Of(k);
 }
 
+ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink,
+                         std::span<const std::uint32_t> Entries)
+    : index_(Index), sink_(Sink) {
+  classes_.emplace(Index, Entries);
+  written_.assign(classes_->Count(), false);
+  for (std::uint32_t k : Entries)
+    if (!separatorClass_ && ReadsAsSeparator(k)) separatorClass_ = classes_->Of(k);
+}
+
 bool ResultLines::ReadsAsSeparator(std::size_t Entry) const {
   const std::string& prefix = index_.PrefixList[Entry];
   const std::string& suffix = index_.SuffixList[Entry];

@@ -24,6 +24,9 @@ class ResultLines {
  public:
   enum class LookedOver { No, Yes };
   ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Looked = LookedOver::No);
+  // A list looked over that can hold only the full calls of Entries: the
+  // classes are made for those alone.
+  ResultLines(const CallIndex& Index, ResultSink& Sink, std::span<const std::uint32_t> Entries);
 
   // Appends the full call of Entry.
   void AddCall(std::size_t Entry);
