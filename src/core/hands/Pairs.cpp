@@ -99,7 +99,13 @@ bool FindPairs(const CallIndex& Index, std::size_t InputCount, ProgressSink& Pro
                ResultSink& Results) {
   SearchPasses passes(Progress, "Finding pairs", InputCount);
   Families families(Index);
-  ResultLines results(Index, Results, ResultLines::LookedOver::Yes);
+  // Only the members of families with a group are ever written.
+  std::vector<std::uint32_t> candidates;
+  for (std::uint32_t k = 0; k < Index.Count(); ++k) {
+    const std::uint32_t family = families.FamilyOf(k);
+    if (families.NextCall(family) != kNone && families.HasGroup(family)) candidates.push_back(k);
+  }
+  ResultLines results(Index, Results, candidates);
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
     if (!passes.Begin()) return false;
