@@ -102,9 +102,10 @@ std::vector<std::string> DistinctCalls::TakeLines() {
   std::vector<std::string> taken;
   taken.reserve(ends_.size());
   for (std::size_t line = 0; line < ends_.size(); ++line) taken.emplace_back(Line(line));
-  bytes_.clear();
-  ends_.clear();
-  slots_.clear();
+  // Freed, not just emptied: the import goes on to build the call index.
+  std::string().swap(bytes_);
+  std::vector<std::size_t>().swap(ends_);
+  std::vector<Slot>().swap(slots_);
   shift_ = 64;
   return taken;
 }
