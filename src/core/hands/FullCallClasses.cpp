@@ -43,22 +43,30 @@ bool SameFullCall(const CallIndex& index, std::size_t a, std::size_t b) {
 }  // namespace
 
 FullCallClasses::FullCallClasses(const CallIndex& Index) : classOf_(Index.Count()) {
-  EntryTable firstOfClass(Index.Count());
-  for (std::uint32_t k = 0; k < Index.Count(); ++k) Number(Index, k, firstOfClass);
+  std::vector<std::uint32_t> all(Index.Count());
+  for (std::uint32_t k = 0; k < Index.Count(); ++k) all[k] = k;
+  Number(Index, all);
 }
 
 FullCallClasses::FullCallClasses(const CallIndex& Index, std::span<const std::uint32_t> Entries)
     : classOf_(Index.Count()) {
-  EntryTable firstOfClass(Entries.size());
-  for (std::uint32_t k : Entries) Number(Index, k, firstOfClass);
+  Number(Index, Entries);
 }
 
-void FullCallClasses::Number(const CallIndex& index, std::uint32_t entry,
-                             EntryTable& firstOfClass) {
-  const std::uint32_t first = firstOfClass.FindOrAdd(
-      HashOfFullCall(index, entry), entry,
-      [&](std::uint32_t other) { return SameFullCall(index, other, entry); });
-  classOf_[entry] = first == entry ? static_cast<std::uint32_t>(count_++) : classOf_[first];
+// The full calls are hashed first, so that the slots of the entries a few
+// places on can be fetched while one is looked up.
+void FullCallClasses::Number(const CallIndex& index, std::span<const std::uint32_t> entries) {
+  constexpr std::size_t kAhead = 8;
+  EntryTable firstOfClass(entries.size());
+  std::vector<std::size_t> hashes(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) hashes[i] = HashOfFullCall(index, entries[i]);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + kAhead < entries.size()) firstOfClass.Prefetch(hashes[i + kAhead]);
+    const std::uint32_t entry = entries[i];
+    const std::uint32_t first = firstOfClass.FindOrAdd(
+        hashes[i], entry, [&](std::uint32_t other) { return SameFullCall(index, other, entry); });
+    classOf_[entry] = first == entry ? static_cast<std::uint32_t>(count_++) : classOf_[first];
+  }
 }
 
 }  // namespace vorantis

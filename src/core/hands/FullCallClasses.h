@@ -13,8 +13,6 @@
 
 namespace vorantis {
 
-class EntryTable;
-
 class FullCallClasses {
  public:
   explicit FullCallClasses(const CallIndex& Index);
@@ -25,7 +23,7 @@ class FullCallClasses {
   std::size_t Count() const { return count_; }
 
  private:
-  void Number(const CallIndex& index, std::uint32_t entry, EntryTable& firstOfClass);
+  void Number(const CallIndex& index, std::span<const std::uint32_t> entries);
   std::vector<std::uint32_t> classOf_;
   std::size_t count_ = 0;
 };
