@@ -7,64 +7,66 @@ namespace vorantis::cli {
 namespace {
 
 constexpr std::size_t kBlock = std::size_t{1} << 16;
-// A line this short is copied as one move of this many bytes.
-constexpr std::size_t kShortLine = 16;
 
 }  // namespace
 
-ResultWriter::ResultWriter(const CallIndex& Index, CheckedStream& Out) : index_(Index), out_(Out) {
-  buffer_.reserve(kBlock + 256);
-}
+ResultWriter::ResultWriter(const CallIndex& Index, CheckedStream& Out)
+    : index_(Index), out_(Out), buffer_(kBlock + kLineSlot, '\0') {}
 
 ResultWriter::~ResultWriter() {
   Flush();
 }
 
 void ResultWriter::Append(std::string_view Text) {
-  buffer_.append(Text);
-  if (buffer_.size() >= kBlock) Flush();
+  if (used_ + Text.size() > buffer_.size()) Flush();
+  if (Text.size() > buffer_.size()) {
+    out_.Write(Text);
+    return;
+  }
+  std::memcpy(buffer_.data() + used_, Text.data(), Text.size());
+  used_ += Text.size();
+  if (used_ >= kBlock) Flush();
 }
 
 void ResultWriter::AddCall(std::size_t Entry) {
-  if (lineEnds_.empty() && ++linesFromIndex_ > index_.Count() / 8 + 1024) MakeLines();
-  if (lineEnds_.empty()) {
-    buffer_.append(index_.PrefixList[Entry]);
-    buffer_.append(index_.SuffixList[Entry]);
-    Append("\n");
+  if (slots_.empty() && ++linesFromIndex_ > index_.Count() / 8 + 1024) MakeLineSlots();
+  if (!slots_.empty() && slots_[Entry][kLineSlot - 1] != 0) {
+    // One move of a whole slot; only its line counts.
+    if (used_ + kLineSlot > buffer_.size()) Flush();
+    std::memcpy(buffer_.data() + used_, slots_[Entry].data(), kLineSlot);
+    used_ += static_cast<unsigned char>(slots_[Entry][kLineSlot - 1]);
+    if (used_ >= kBlock) Flush();
     return;
   }
-  const std::size_t begin = Entry == 0 ? 0 : lineEnds_[Entry - 1];
-  const std::size_t length = lineEnds_[Entry] - begin;
-  const std::size_t used = buffer_.size();
-  if (length <= kShortLine) {
-    // The lines' text ends in kShortLine spare bytes, and so does the buffer.
-    buffer_.resize(used + kShortLine);
-    std::memcpy(buffer_.data() + used, lines_.data() + begin, kShortLine);
-    buffer_.resize(used + length);
-  } else {
-    buffer_.append(lines_, begin, length);
-  }
-  if (buffer_.size() >= kBlock) Flush();
+  Append(index_.PrefixList[Entry]);
+  Append(index_.SuffixList[Entry]);
+  Append("\n");
 }
 
-void ResultWriter::MakeLines() {
-  lines_.reserve(index_.Count() * 8 + kShortLine);
-  lineEnds_.reserve(index_.Count());
+void ResultWriter::MakeLineSlots() {
+  slots_.resize(index_.Count());
   for (std::size_t k = 0; k < index_.Count(); ++k) {
-    lines_.append(index_.PrefixList[k]).append(index_.SuffixList[k]).push_back('\n');
-    lineEnds_.push_back(lines_.size());
+    const std::string& prefix = index_.PrefixList[k];
+    const std::string& suffix = index_.SuffixList[k];
+    const std::size_t length = prefix.size() + suffix.size() + 1;
+    LineSlot& slot = slots_[k];
+    slot.fill('\0');
+    if (length >= kLineSlot) continue;  // a long line is taken from the index
+    std::memcpy(slot.data(), prefix.data(), prefix.size());
+    std::memcpy(slot.data() + prefix.size(), suffix.data(), suffix.size());
+    slot[length - 1] = '\n';
+    slot[kLineSlot - 1] = static_cast<char>(length);
   }
-  lines_.append(kShortLine, '\0');
 }
 
 void ResultWriter::AddSeparator() {
-  buffer_.append(kGroupSeparator);
+  Append(kGroupSeparator);
   Append("\n");
 }
 
 void ResultWriter::Flush() {
-  out_.Write(buffer_);
-  buffer_.clear();
+  out_.Write(std::string_view(buffer_.data(), used_));
+  used_ = 0;
 }
 
 }  // namespace vorantis::cli

@@ -4,6 +4,7 @@
 // a write error (reported by the stream) stops the search soon after.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,17 +36,21 @@ class ResultWriter : public ResultSink {
 
  private:
   void Append(std::string_view Text);
-  // The lines of every entry's full call end to end: a search that writes
-  // many lines reads them from one block of a few bytes per call instead of
-  // two strings of the index each.
-  void MakeLines();
+  // Every entry's line (its full call and the line feed) in a slot of 16
+  // bytes, its length in the last: a search that writes many lines reads
+  // each from one place instead of two strings of the index. A line that
+  // does not fit is taken from the index (length 0).
+  void MakeLineSlots();
+
+  static constexpr std::size_t kLineSlot = 16;
+  using LineSlot = std::array<char, kLineSlot>;
 
   const CallIndex& index_;
-  std::size_t linesFromIndex_ = 0;  // until the block pays for itself
-  std::string lines_;
-  std::vector<std::size_t> lineEnds_;
   CheckedStream& out_;
-  std::string buffer_;
+  std::string buffer_;  // room for a block and one slot more
+  std::size_t used_ = 0;
+  std::size_t linesFromIndex_ = 0;  // until the slots pay for themselves
+  std::vector<LineSlot> slots_;
   std::vector<std::string> trace_;
 };
 
