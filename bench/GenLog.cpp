@@ -15,7 +15,7 @@ constexpr int kUsageError = 2;
 
 void PrintUsage(std::FILE* out) {
   std::fputs(
-      "Usage: gen-log [--contacts N] [--variant N] [--output FILE]\n"
+      "Usage: gen-log [--contacts N] [--variant N] [--dense] [--output FILE]\n"
       "\n"
       "Writes a realistic ADIF log: a header, then one well-formed record per contact\n"
       "(CR LF lines), about 40% of them on 40M in SSB, LSB or USB, with many repeat\n"
@@ -24,6 +24,8 @@ void PrintUsage(std::FILE* out) {
       "  -n, --contacts N   number of contacts (default 100000; suffixes k and M allowed,\n"
       "                     as in 10k or 1M)\n"
       "  -v, --variant N    which of many different logs of that size (default 1)\n"
+      "  -d, --dense        one contact per line, 39% of them 40M SSB, from hundreds of\n"
+      "                     thousands of calls (a quarter portable or with a prefix)\n"
       "  -o, --output FILE  where to write it (default, or \"-\": standard output)\n"
       "  -h, --help         show this text\n",
       out);
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
     if (arg == "-h" || arg == "--help") {
       PrintUsage(stdout);
       return 0;
+    }
+    if (arg == "-d" || arg == "--dense") {
+      shape.Style = vorantis::bench::LogStyle::Dense;
+      continue;
     }
     const bool takesValue = arg == "-n" || arg == "--contacts" || arg == "-v" ||
                             arg == "--variant" || arg == "-o" || arg == "--output";

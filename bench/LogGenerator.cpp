@@ -10,6 +10,8 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "DenseLog.h"
+
 namespace vorantis::bench {
 namespace {
 
@@ -693,6 +695,7 @@ std::vector<std::string> MakeDistinctCalls(std::size_t Count, std::uint64_t Vari
 }
 
 bool WriteLog(const LogShape& Shape, const ChunkSink& Sink) {
+  if (Shape.Style == LogStyle::Dense) return WriteDenseLog(Shape, Sink);
   LogWriter writer(Shape, Sink);
   return writer.Write();
 }

@@ -24,8 +24,14 @@
 
 namespace vorantis::bench {
 
+// Mixed: the shapes of many loggers, from a population of tens of thousands
+// of calls (this file). Dense: one contact per line, most of them counting,
+// from a population of hundreds of thousands (DenseLog.h).
+enum class LogStyle { Mixed, Dense };
+
 struct LogShape {
   std::size_t Contacts = 100000;
+  LogStyle Style = LogStyle::Mixed;
   // Picks one of many different logs of the same size.
   std::uint64_t Variant = 1;
 };

@@ -25,11 +25,20 @@ void CheckedStream::WriteLine(std::string_view Line) {
   Check(std::fputc('\n', file_) != EOF);
 }
 
+// Joined into blocks first: one write per line would cost more than the
+// lines of a long list themselves.
 void CheckedStream::WriteLines(const std::vector<std::string>& Lines) {
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  std::string block;
+  block.reserve(kBlock + 256);
   for (const std::string& line : Lines) {
-    if (Failed()) return;
-    WriteLine(line);
+    block.append(line).push_back('\n');
+    if (block.size() >= kBlock) {
+      Write(block);
+      block.clear();
+    }
   }
+  Write(block);
 }
 
 void CheckedStream::Flush() {

@@ -63,6 +63,7 @@ class JsonReport::Groups : public ResultSink {
     open_ = false;
   }
   void AddTrace(std::string_view Line) override { trace_.emplace_back(Line); }
+  bool Stopped() const override { return out_.Failed(); }
 
   // The end of the array; the buffer written.
   void Close() {

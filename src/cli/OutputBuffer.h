@@ -26,6 +26,8 @@ class OutputBuffer {
     out_.Write(buffer_);
     buffer_.clear();
   }
+  // Once a write failed, what is appended is lost anyway.
+  bool Failed() const { return out_.Failed(); }
 
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 16;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultWriter.h"
 
+#include <cstring>
+
 namespace vorantis::cli {
 namespace {
 
@@ -8,33 +10,63 @@ constexpr std::size_t kBlock = std::size_t{1} << 16;
 
 }  // namespace
 
-ResultWriter::ResultWriter(const CallIndex& Index, CheckedStream& Out) : index_(Index), out_(Out) {
-  buffer_.reserve(kBlock + 256);
-}
+ResultWriter::ResultWriter(const CallIndex& Index, CheckedStream& Out)
+    : index_(Index), out_(Out), buffer_(kBlock + kLineSlot, '\0') {}
 
 ResultWriter::~ResultWriter() {
   Flush();
 }
 
 void ResultWriter::Append(std::string_view Text) {
-  buffer_.append(Text);
-  if (buffer_.size() >= kBlock) Flush();
+  if (used_ + Text.size() > buffer_.size()) Flush();
+  if (Text.size() > buffer_.size()) {
+    out_.Write(Text);
+    return;
+  }
+  std::memcpy(buffer_.data() + used_, Text.data(), Text.size());
+  used_ += Text.size();
+  if (used_ >= kBlock) Flush();
 }
 
 void ResultWriter::AddCall(std::size_t Entry) {
-  buffer_.append(index_.PrefixList[Entry]);
-  buffer_.append(index_.SuffixList[Entry]);
+  if (slots_.empty() && ++linesFromIndex_ > index_.Count() / 8 + 1024) MakeLineSlots();
+  if (!slots_.empty() && slots_[Entry][kLineSlot - 1] != 0) {
+    // One move of a whole slot; only its line counts.
+    if (used_ + kLineSlot > buffer_.size()) Flush();
+    std::memcpy(buffer_.data() + used_, slots_[Entry].data(), kLineSlot);
+    used_ += static_cast<unsigned char>(slots_[Entry][kLineSlot - 1]);
+    if (used_ >= kBlock) Flush();
+    return;
+  }
+  Append(index_.PrefixList[Entry]);
+  Append(index_.SuffixList[Entry]);
   Append("\n");
 }
 
+void ResultWriter::MakeLineSlots() {
+  slots_.resize(index_.Count());
+  for (std::size_t k = 0; k < index_.Count(); ++k) {
+    const std::string& prefix = index_.PrefixList[k];
+    const std::string& suffix = index_.SuffixList[k];
+    const std::size_t length = prefix.size() + suffix.size() + 1;
+    LineSlot& slot = slots_[k];
+    slot.fill('\0');
+    if (length >= kLineSlot) continue;  // a long line is taken from the index
+    std::memcpy(slot.data(), prefix.data(), prefix.size());
+    std::memcpy(slot.data() + prefix.size(), suffix.data(), suffix.size());
+    slot[length - 1] = '\n';
+    slot[kLineSlot - 1] = static_cast<char>(length);
+  }
+}
+
 void ResultWriter::AddSeparator() {
-  buffer_.append(kGroupSeparator);
+  Append(kGroupSeparator);
   Append("\n");
 }
 
 void ResultWriter::Flush() {
-  out_.Write(buffer_);
-  buffer_.clear();
+  out_.Write(std::string_view(buffer_.data(), used_));
+  used_ = 0;
 }
 
 }  // namespace vorantis::cli

@@ -45,6 +45,7 @@ class TsvReport::Rows : public ResultSink {
   }
   void AddSeparator() override { ++group_; }
   void AddTrace(std::string_view Line) override { trace_.emplace_back(Line); }
+  bool Stopped() const override { return out_.Failed(); }
 
   void Flush() { out_.Flush(); }
   const std::vector<std::string>& Trace() const { return trace_; }

@@ -261,5 +261,42 @@ TEST(ProgressOfLongSearches, CancelStopsBeforeThePassAndKeepsWholeGroups) {
   EXPECT_EQ(progress.Steps, 22u);
 }
 
+// A sink whose output fails after Room lines.
+class FailingSink : public ResultSink {
+ public:
+  explicit FailingSink(std::size_t Room) : room_(Room) {}
+  void AddCall(std::size_t) override { ++lines_; }
+  void AddSeparator() override { ++lines_; }
+  void AddTrace(std::string_view) override {}
+  bool Stopped() const override { return lines_ >= room_; }
+  std::size_t Lines() const { return lines_; }
+
+ private:
+  std::size_t room_;
+  std::size_t lines_ = 0;
+};
+
+// The searches that write many lines per call stop soon after the output
+// failed: within the group they were writing.
+TEST(HandSearches, FlushesAndRoyalFlushesEndSoonAfterTheirOutputFailed) {
+  // A hundred prefixes with the suffixes XAB to XAE: each call a royal-flush
+  // partner of many, every suffix in several flushes.
+  Lines calls;
+  for (char suffixEnd = 'B'; suffixEnd <= 'E'; ++suffixEnd)
+    for (int i = 0; i < 100; ++i)
+      calls.push_back(std::string{'Q', static_cast<char>('A' + i / 10),
+                                  static_cast<char>('A' + i % 10), '7', 'X', 'A', suffixEnd});
+  const CallIndex index = IndexOf(calls);
+  for (HandSearch search : {HandSearch::Flushes, HandSearch::RoyalFlushes}) {
+    NullProgress progress;
+    FailingSink unlimited(SIZE_MAX);
+    RunHandSearch(search, index, calls.size(), progress, unlimited);
+    FailingSink failing(10);
+    EXPECT_TRUE(RunHandSearch(search, index, calls.size(), progress, failing))
+        << InfoOf(search).Name;
+    EXPECT_LT(failing.Lines() * 4, unlimited.Lines()) << InfoOf(search).Name;
+  }
+}
+
 }  // namespace
 }  // namespace vorantis

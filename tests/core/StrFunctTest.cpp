@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "text/DistinctCalls.h"
 #include "text/StrFunct.h"
 
@@ -20,6 +23,15 @@ TEST(StrFunct, LeftCharsTakesCountsOfAnySize) {
   // A count above 255 must not wrap around: 300 characters stay 300.
   const std::string long_part(300, 'Q');
   EXPECT_EQ(LeftChars(long_part + "/P", 300), long_part);
+}
+
+TEST(StrFunct, LoadWordReadsEveryCountLikeAZeroPaddedCopy) {
+  const char bytes[] = "\x81Q7\0xyz\xff";  // a NUL and bytes over 127 among them
+  for (std::size_t count = 0; count <= 8; ++count) {
+    std::uint64_t copied = 0;
+    std::memcpy(&copied, bytes, count);
+    EXPECT_EQ(LoadWord(bytes, count), copied) << count << " bytes";
+  }
 }
 
 TEST(DistinctCalls, KeepsTheFirstOfCallsEqualWithoutRegardToCase) {

@@ -103,6 +103,47 @@ TEST(BlockReading, AnySplitIntoPiecesFindsTheRecordsOfTheWholeText) {
   }
 }
 
+// Blank lines and other text before a record's first "<" hold no field: a
+// reader in blocks keeps no more of them than the last few bytes looked at,
+// however long they run, and the record after them is found whole.
+TEST(BlockReading, TextBeforeARecordIsNotHeld) {
+  const std::string Record = "<CALL:5>Q7XYZ<BAND:3>40M<MODE:3>SSB<EOR>";
+  const struct {
+    const char* Name;
+    std::string Lead;
+  } Cases[] = {
+      {"blank lines", std::string(1 << 20, '\n')},
+      {"NUL bytes", std::string(1 << 20, '\0')},
+      {"text without a tag", std::string(1 << 20, 'x')},
+      {"brackets of no field", std::string(1 << 19, '<') + std::string(1 << 19, '>')},
+  };
+  constexpr std::size_t kPiece = 4096;
+  for (const auto& Case : Cases) {
+    const std::string Text = Case.Lead + Record + "\r\n";
+    Found Out;
+    Recorder Sink(Out);
+    RecordScanner Scanner;
+    std::string Buffer;
+    std::size_t MostHeld = 0;
+    for (std::size_t Fed = 0; Fed < Text.size();) {
+      const std::size_t Piece = std::min(Text.size() - Fed, kPiece);
+      Buffer.append(Text, Fed, Piece);
+      Fed += Piece;
+      const std::size_t Filled = Buffer.size();
+      Buffer.resize(Filled + 64, '\x7f');
+      Scanner.Scan(Buffer.data(), Filled, Fed == Text.size(), Sink);
+      Buffer.resize(Filled);
+      Buffer.erase(0, Scanner.Kept());
+      Scanner.Rebase(Scanner.Kept());
+      MostHeld = std::max(MostHeld, Buffer.size());
+    }
+    EXPECT_LE(MostHeld, 64u) << Case.Name;
+    ASSERT_EQ(Out.Records.size(), 1u) << Case.Name;
+    EXPECT_TRUE(Out.Records[0].starts_with(Record + "|one line")) << Case.Name;
+    EXPECT_TRUE(SameLines(ScanWhole(Text).Records, Out.Records)) << Case.Name;
+  }
+}
+
 // A log of several blocks, read from a file, imports as the same bytes in
 // memory do: lists, counts and the steps of both progress phases.
 TEST(BlockReading, ALogOfManyBlocksReadsAlikeFromFileAndMemory) {

@@ -23,7 +23,10 @@ class RecordCollector : public internal::RecordSink {
  public:
   explicit RecordCollector(std::vector<std::string>& texts) : texts_(texts) {}
   void OnRecord(const internal::RecordSpan& record) override {
-    MakeRecordText(record.Bytes, texts_.emplace_back());
+    // The whole text is at hand: the record's text begins with its lead.
+    const std::string_view whole(record.Bytes.data() - record.LeadHeld,
+                                 record.LeadHeld + record.Bytes.size());
+    MakeRecordText(whole, texts_.emplace_back());
   }
 
  private:

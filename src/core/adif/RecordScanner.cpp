@@ -92,6 +92,7 @@ void RecordScanner::Scan(const char* Text, std::size_t End, bool AtEnd, RecordSi
 }
 
 void RecordScanner::OnOpen(const char* text, std::size_t at, std::size_t end, RecordSink& sink) {
+  BeginContent(at);
   const std::size_t following = end - at - 1;
   const char* next = text + at + 1;
   if (following < 4) return;
@@ -109,11 +110,15 @@ void RecordScanner::OnOpen(const char* text, std::size_t at, std::size_t end, Re
 bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end, bool atEnd,
                               RecordSink& sink) {
   // An "<EOR>" that this line end splits has its "<" among the four bytes
-  // before it, a field name among the five.
+  // before it, a field name among the five. The LF of a CR LF has nothing
+  // to add: the bytes before it were looked at for the CR, and a name that
+  // the CR splits is not one that the LF splits too.
+  const bool secondOfPair = text[at] == '\n' && lastCr_ == static_cast<std::int64_t>(at) - 1;
   const std::size_t from =
-      at >= contentBegin_ ? at - std::min<std::size_t>(at - contentBegin_, 5) : at;
+      at < contentBegin_ || secondOfPair ? at : at - std::min<std::size_t>(at - contentBegin_, 5);
   for (std::size_t open = from; open < at; ++open) {
     if (text[open] != '<') continue;
+    BeginContent(open);
     const std::size_t split = SplitEndOfRecord(text, open, end, atEnd);
     if (split == kNoKey) return false;
     if (split != 0) {
@@ -130,28 +135,34 @@ bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end,
     ++lines_;
   }
   lineBegin_ = pos + 1;
-  if (at < contentBegin_) return true;  // within an "<EOR>" split over lines, already cut
-  if (at == contentBegin_)
-    ++contentBegin_;  // the line ends before a record's first byte join nothing
-  else
-    lineEndInRecord_ = true;
+  // Line ends within an "<EOR>" split over lines (already cut) or before the
+  // record's content join nothing.
+  if (contentStarted_ && at > contentBegin_) lineEndInRecord_ = true;
   return true;
 }
 
 std::size_t RecordScanner::SplitEndOfRecord(const char* text, std::size_t at, std::size_t end,
-                                            bool atEnd) const {
-  char tail[4];
-  std::size_t taken = 0;
-  std::size_t pos = at + 1;
-  for (; pos < end && taken < 4; ++pos)
-    if (!IsLineEnd(text[pos])) tail[taken++] = text[pos];
-  if (taken < 4) return atEnd ? 0 : kNoKey;
-  return IsEndOfRecordTail(tail) ? pos : 0;
+                                            bool atEnd) {
+  // The same "<" is asked about for each of the (up to five) line ends after
+  // it, and again after each block while the text ends before its answer:
+  // the bytes looked at stay looked at.
+  if (tail_.Open != at) tail_ = {at, at + 1, 0, {}};
+  for (; tail_.Pos < end && tail_.Taken < 4; ++tail_.Pos)
+    if (!IsLineEnd(text[tail_.Pos])) tail_.Bytes[tail_.Taken++] = text[tail_.Pos];
+  if (tail_.Taken < 4) return atEnd ? 0 : kNoKey;
+  return IsEndOfRecordTail(tail_.Bytes) ? tail_.Pos : 0;
+}
+
+void RecordScanner::BeginContent(std::size_t at) {
+  if (contentStarted_) return;
+  contentStarted_ = true;
+  contentBegin_ = at;
 }
 
 void RecordScanner::Cut(const char* text, std::size_t after, bool split, RecordSink& sink) {
   RecordSpan span;
   span.Bytes = std::string_view(text + contentBegin_, after - contentBegin_);
+  span.LeadHeld = contentBegin_ - recordBegin_;
   span.HasLineEnds = lineEndInRecord_ || split;
   span.TagsWhole = !tagSplit_ && !split;
   for (std::size_t k = 0; k < kContactKeys; ++k)
@@ -159,6 +170,7 @@ void RecordScanner::Cut(const char* text, std::size_t after, bool split, RecordS
   sink.OnRecord(span);
   recordBegin_ = after;
   contentBegin_ = after;
+  contentStarted_ = false;
   lineEndInRecord_ = false;
   tagSplit_ = false;
   keys_.fill(kNoKey);
@@ -167,12 +179,27 @@ void RecordScanner::Cut(const char* text, std::size_t after, bool split, RecordS
 void RecordScanner::Rebase(std::size_t Shift) {
   const auto shift = static_cast<std::int64_t>(Shift);
   scanned_ -= Shift;
-  recordBegin_ -= Shift;
-  contentBegin_ -= Shift;
+  contentBegin_ = contentBegin_ > Shift ? contentBegin_ - Shift : 0;
+  recordBegin_ = recordBegin_ > Shift ? recordBegin_ - Shift : 0;
+  if (tail_.Open == kNoKey || tail_.Open < Shift) {
+    tail_ = {};
+  } else {
+    tail_.Open -= Shift;
+    tail_.Pos -= Shift;
+  }
   lineBegin_ -= shift;
   lastCr_ -= shift;
   for (std::size_t& key : keys_)
     if (key != kNoKey) key -= Shift;
+}
+
+std::size_t RecordScanner::Kept() const {
+  if (contentStarted_) return std::min(contentBegin_, scanned_);
+  // Before its first "<", a record holds nothing the import reads; only the
+  // last few bytes looked at may still hold the "<" of a tag a line end
+  // splits.
+  const std::size_t recent = scanned_ > kLookahead ? scanned_ - kLookahead : 0;
+  return std::min(std::max(contentBegin_, recent), scanned_);
 }
 
 }  // namespace vorantis::internal

@@ -26,9 +26,12 @@ enum ContactKey : std::size_t { kCallKey, kBandKey, kModeKey, kFreqKey, kContact
 inline constexpr std::size_t kNoKey = SIZE_MAX;
 
 struct RecordSpan {
-  // The record's bytes, from its first byte (after any line ends it begins
-  // with, which join nothing) to the ">" of its "<EOR>", line ends inside.
+  // The record's content: its bytes from its first "<" (what comes before
+  // holds no field) to the ">" of its "<EOR>", line ends inside.
   std::string_view Bytes;
+  // How many of the record's bytes before its content come just before
+  // Bytes in the text: all of them unless the caller dropped some (Kept()).
+  std::size_t LeadHeld = 0;
   // Whether a line end falls inside Bytes.
   bool HasLineEnds = false;
   // Whether the record's tags can be found in Bytes as they stand: false
@@ -60,9 +63,11 @@ class RecordScanner {
   std::size_t Scanned() const { return scanned_; }
   // Lines counted so far.
   std::size_t Lines() const { return lines_; }
-  // The caller keeps Text from here on: the unfinished record and what is
-  // not looked at yet.
-  std::size_t Kept() const { return recordBegin_ < scanned_ ? recordBegin_ : scanned_; }
+  // The caller keeps Text from here on: the unfinished record's content and
+  // what is not looked at yet. The bytes before a record's first "<" (blank
+  // lines, text between records) are not kept, beyond the last few looked
+  // at.
+  std::size_t Kept() const;
   // Tells the scanner that the caller dropped the first Shift bytes of the
   // text (Shift at most Kept()); every position moves down by Shift.
   void Rebase(std::size_t Shift);
@@ -78,13 +83,28 @@ class RecordScanner {
   void Cut(const char* text, std::size_t after, bool split, RecordSink& sink);
   // The position just after an "<EOR>" whose "<" stands at At and which a
   // line end splits, 0 when there is none, kNoKey when the text ends first.
-  std::size_t SplitEndOfRecord(const char* text, std::size_t at, std::size_t end, bool atEnd) const;
+  std::size_t SplitEndOfRecord(const char* text, std::size_t at, std::size_t end, bool atEnd);
+  // The record's content begins at the "<" at At unless it began earlier.
+  void BeginContent(std::size_t at);
 
-  std::size_t scanned_ = 0;       // everything before was looked at
-  std::size_t recordBegin_ = 0;   // where the unfinished record begins
-  std::size_t contentBegin_ = 0;  // the same, past the line ends it begins with
-  std::int64_t lineBegin_ = 0;    // just after the last line end
-  std::int64_t lastCr_ = -2;      // the last CR looked at
+  std::size_t scanned_ = 0;  // everything before was looked at
+  // Where the unfinished record's content begins: at its first "<" once
+  // contentStarted_, before that just after the last record (or less, once
+  // the bytes there were dropped).
+  std::size_t contentBegin_ = 0;
+  bool contentStarted_ = false;
+  std::size_t recordBegin_ = 0;  // just after the last record, or 0 once dropped
+  // The bytes after a "<" that a line end follows, as far as looked at: the
+  // first four that are not line ends tell whether it begins an "<EOR>".
+  struct SplitTail {
+    std::size_t Open = kNoKey;  // where the "<" stands
+    std::size_t Pos = 0;        // the next byte to look at
+    std::size_t Taken = 0;
+    char Bytes[4] = {};
+  };
+  SplitTail tail_;
+  std::int64_t lineBegin_ = 0;  // just after the last line end
+  std::int64_t lastCr_ = -2;    // the last CR looked at
   bool lineEndInRecord_ = false;
   bool tagSplit_ = false;
   std::array<std::size_t, kContactKeys> keys_{kNoKey, kNoKey, kNoKey, kNoKey};

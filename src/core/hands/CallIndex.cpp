@@ -18,6 +18,9 @@ void CallIndex::Add(std::string PrefixLetters, std::string Prefix, std::string S
 }
 
 void BuildCallIndex(const std::vector<std::string>& InputList, CallIndex& Index) {
+  Index.PrefixLetterList.reserve(Index.PrefixLetterList.size() + InputList.size());
+  Index.PrefixList.reserve(Index.PrefixList.size() + InputList.size());
+  Index.SuffixList.reserve(Index.SuffixList.size() + InputList.size());
   for (const std::string& item : InputList) {
     if (item.size() <= 2) continue;
     const std::string call = UpperCaseStr(item);

@@ -44,7 +44,7 @@ void FindFlushes(const CallIndex& Index, ResultSink& Results) {
   std::vector<std::uint32_t> inGroup(classes.Count(), UINT32_MAX);  // pattern that took the call
   std::vector<std::uint32_t> group;
   const auto buckets = EntriesByPattern(Index);
-  for (std::uint32_t pattern = 0; pattern < kPatterns; ++pattern) {
+  for (std::uint32_t pattern = 0; pattern < kPatterns && !results.Stopped(); ++pattern) {
     group.clear();
     for (std::uint32_t k : buckets[pattern]) {
       if (inGroup[classes.Of(k)] == pattern) continue;

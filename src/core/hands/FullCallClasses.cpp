@@ -1,23 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands/FullCallClasses.h"
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/EntryTable.h"
 #include "text/StrFunct.h"
 #include "text/TextHash.h"
 
 namespace vorantis {
+namespace {
+
+// The full call of entry K is its prefix and suffix joined; it is hashed and
+// compared as such without being made (hundreds of thousands of strings for
+// a large log), whatever the split between the two.
+std::size_t HashOfFullCall(const CallIndex& index, std::size_t k) {
+  const std::string& prefix = index.PrefixList[k];
+  const std::string& suffix = index.SuffixList[k];
+  char joined[32];
+  if (prefix.size() + suffix.size() > sizeof joined) return CaselessHash(index.FullCall(k));
+  std::memcpy(joined, prefix.data(), prefix.size());
+  std::memcpy(joined + prefix.size(), suffix.data(), suffix.size());
+  return CaselessHash(std::string_view(joined, prefix.size() + suffix.size()));
+}
+
+bool SameFullCall(const CallIndex& index, std::size_t a, std::size_t b) {
+  const std::string& prefixA = index.PrefixList[a];
+  const std::string& suffixA = index.SuffixList[a];
+  const std::string& prefixB = index.PrefixList[b];
+  const std::string& suffixB = index.SuffixList[b];
+  const std::size_t n = prefixA.size() + suffixA.size();
+  if (n != prefixB.size() + suffixB.size()) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = i < prefixA.size() ? prefixA[i] : suffixA[i - prefixA.size()];
+    const char y = i < prefixB.size() ? prefixB[i] : suffixB[i - prefixB.size()];
+    if (UpperCaseChar(x) != UpperCaseChar(y)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 FullCallClasses::FullCallClasses(const CallIndex& Index) : classOf_(Index.Count()) {
-  std::vector<std::string> calls(Index.Count());
-  EntryTable firstOfClass(Index.Count());
-  for (std::uint32_t k = 0; k < Index.Count(); ++k) {
-    calls[k] = Index.FullCall(k);
+  std::vector<std::uint32_t> all(Index.Count());
+  for (std::uint32_t k = 0; k < Index.Count(); ++k) all[k] = k;
+  Number(Index, all);
+}
+
+FullCallClasses::FullCallClasses(const CallIndex& Index, std::span<const std::uint32_t> Entries)
+    : classOf_(Index.Count()) {
+  Number(Index, Entries);
+}
+
+// The full calls are hashed first, so that the slots of the entries a few
+// places on can be fetched while one is looked up.
+void FullCallClasses::Number(const CallIndex& index, std::span<const std::uint32_t> entries) {
+  constexpr std::size_t kAhead = 8;
+  EntryTable firstOfClass(entries.size());
+  std::vector<std::size_t> hashes(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) hashes[i] = HashOfFullCall(index, entries[i]);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + kAhead < entries.size()) firstOfClass.Prefetch(hashes[i + kAhead]);
+    const std::uint32_t entry = entries[i];
     const std::uint32_t first = firstOfClass.FindOrAdd(
-        CaselessHash(calls[k]), k,
-        [&](std::uint32_t other) { return SameTextIgnoringCase(calls[other], calls[k]); });
-    classOf_[k] = first == k ? static_cast<std::uint32_t>(count_++) : classOf_[first];
+        hashes[i], entry, [&](std::uint32_t other) { return SameFullCall(index, other, entry); });
+    classOf_[entry] = first == entry ? static_cast<std::uint32_t>(count_++) : classOf_[first];
   }
 }
 

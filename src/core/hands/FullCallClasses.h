@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hands/CallIndex.h"
@@ -15,10 +16,14 @@ namespace vorantis {
 class FullCallClasses {
  public:
   explicit FullCallClasses(const CallIndex& Index);
+  // Only among Entries (a search that can write no others): Of() tells only
+  // theirs.
+  FullCallClasses(const CallIndex& Index, std::span<const std::uint32_t> Entries);
   std::uint32_t Of(std::size_t Entry) const { return classOf_[Entry]; }
   std::size_t Count() const { return count_; }
 
  private:
+  void Number(const CallIndex& index, std::span<const std::uint32_t> entries);
   std::vector<std::uint32_t> classOf_;
   std::size_t count_ = 0;
 };

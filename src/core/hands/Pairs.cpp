@@ -23,6 +23,8 @@ namespace vorantis {
 namespace {
 
 constexpr std::uint32_t kNone = EntryTable::kNone;
+// How many entries ahead the slots of a look-up are fetched.
+constexpr std::uint32_t kAhead = 8;
 
 class Families {
  public:
@@ -34,20 +36,31 @@ class Families {
         state_(index.Count(), kUnknown) {
     EntryTable families(index.Count());
     EntryTable calls(index.Count());
+    // The keys are hashed first, in one pass over the index, so that the
+    // slots of the entries a few places on can be fetched meanwhile.
+    std::vector<std::size_t> familyHash(index.Count());
+    std::vector<std::size_t> callHash(index.Count());
     for (std::uint32_t k = 0; k < index.Count(); ++k) {
       TextHash key;
       key.Add(index.PrefixLetterList[k]).Add(index.SuffixList[k]);
-      const std::uint32_t family = families.FindOrAdd(key.Value(), k, [&](std::uint32_t other) {
+      familyHash[k] = key.Value();
+      callHash[k] = key.Add(index.PrefixList[k]).Value();
+    }
+    for (std::uint32_t k = 0; k < index.Count(); ++k) {
+      if (k + kAhead < index.Count()) {
+        families.Prefetch(familyHash[k + kAhead]);
+        calls.Prefetch(callHash[k + kAhead]);
+      }
+      const std::uint32_t family = families.FindOrAdd(familyHash[k], k, [&](std::uint32_t other) {
         return index.PrefixLetterList[other] == index.PrefixLetterList[k] &&
                index.SuffixList[other] == index.SuffixList[k];
       });
       familyOf_[k] = family;
       // Within a family the suffix is fixed: the full calls differ exactly
       // when the prefixes do.
-      const std::uint32_t call =
-          calls.FindOrAdd(key.Add(index.PrefixList[k]).Value(), k, [&](std::uint32_t other) {
-            return familyOf_[other] == family && index.PrefixList[other] == index.PrefixList[k];
-          });
+      const std::uint32_t call = calls.FindOrAdd(callHash[k], k, [&](std::uint32_t other) {
+        return familyOf_[other] == family && index.PrefixList[other] == index.PrefixList[k];
+      });
       if (call != k) continue;
       if (lastCall_[family] != kNone) nextCall_[lastCall_[family]] = k;
       lastCall_[family] = k;
@@ -99,10 +112,17 @@ bool FindPairs(const CallIndex& Index, std::size_t InputCount, ProgressSink& Pro
                ResultSink& Results) {
   SearchPasses passes(Progress, "Finding pairs", InputCount);
   Families families(Index);
-  ResultLines results(Index, Results, ResultLines::LookedOver::Yes);
+  // Only the members of families with a group are ever written.
+  std::vector<std::uint32_t> candidates;
+  for (std::uint32_t k = 0; k < Index.Count(); ++k) {
+    const std::uint32_t family = families.FamilyOf(k);
+    if (families.NextCall(family) != kNone && families.HasGroup(family)) candidates.push_back(k);
+  }
+  ResultLines results(Index, Results, candidates);
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
     if (!passes.Begin()) return false;
+    if (results.Stopped()) return true;
     const std::uint32_t family = families.FamilyOf(j);
     // One different call: no partner. Calls different only in letter case:
     // the group would hold a single line, which is not written.

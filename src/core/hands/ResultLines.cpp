@@ -12,6 +12,15 @@ ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Lo
     if (ReadsAsSeparator(k)) separatorClass_ = classes_->Of(k);
 }
 
+ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink,
+                         std::span<const std::uint32_t> Entries)
+    : index_(Index), sink_(Sink) {
+  classes_.emplace(Index, Entries);
+  written_.assign(classes_->Count(), false);
+  for (std::uint32_t k : Entries)
+    if (!separatorClass_ && ReadsAsSeparator(k)) separatorClass_ = classes_->Of(k);
+}
+
 bool ResultLines::ReadsAsSeparator(std::size_t Entry) const {
   const std::string& prefix = index_.PrefixList[Entry];
   const std::string& suffix = index_.SuffixList[Entry];
@@ -23,10 +32,14 @@ void ResultLines::Written(std::uint32_t Class) {
   if (classes_) written_[Class] = true;
 }
 
+// Only a list that is looked over needs to know its last line: the others
+// are spared a look at the entry's strings for each of their many lines.
 void ResultLines::AddCall(std::size_t Entry) {
   sink_.AddCall(Entry);
-  if (classes_) Written(classes_->Of(Entry));
-  lastIsSeparator_ = ReadsAsSeparator(Entry);
+  if (!classes_) return;
+  const std::uint32_t written = classes_->Of(Entry);
+  Written(written);
+  lastIsSeparator_ = separatorClass_ && written == *separatorClass_;
 }
 
 void ResultLines::AddSeparator() {

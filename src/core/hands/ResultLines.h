@@ -24,6 +24,9 @@ class ResultLines {
  public:
   enum class LookedOver { No, Yes };
   ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Looked = LookedOver::No);
+  // A list looked over that can hold only the full calls of Entries: the
+  // classes are made for those alone.
+  ResultLines(const CallIndex& Index, ResultSink& Sink, std::span<const std::uint32_t> Entries);
 
   // Appends the full call of Entry.
   void AddCall(std::size_t Entry);
@@ -36,8 +39,12 @@ class ResultLines {
   // For a list made LookedOver::Yes: appends the full call of Entry unless
   // an equal line is already listed.
   void AddCallOnce(std::size_t Entry);
-  // Appends the separator unless it is the last line already.
+  // For a list made LookedOver::Yes: appends the separator unless it is the
+  // last line already.
   void CloseGroup();
+
+  // Whether the sink can take no more lines.
+  bool Stopped() const { return sink_.Stopped(); }
 
  private:
   void AddSeparator();

@@ -21,6 +21,10 @@ class ResultSink {
   virtual void AddSeparator() = 0;
   // A trace line of the royal-flush search.
   virtual void AddTrace(std::string_view Line) = 0;
+  // True once the lines can no longer go anywhere (the output failed): the
+  // searches that can write many lines per entry end early then, their
+  // other lines unwritten.
+  virtual bool Stopped() const { return false; }
 };
 
 }  // namespace vorantis

@@ -149,6 +149,7 @@ bool FindRoyalFlushes(const CallIndex& Index, std::size_t InputCount, ProgressSi
 
   for (std::size_t j = 0; j < Index.Count(); ++j) {
     if (!passes.Begin()) return false;
+    if (results.Stopped()) return true;
     const std::string& suffix = Index.SuffixList[j];
     if (suffix.size() != 3) continue;
     if (suffix.starts_with("CA")) Results.AddTrace(TraceLine(Index, j, buckets.FirstDigitOf(j)));

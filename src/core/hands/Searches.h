@@ -6,7 +6,8 @@
 // each group; the royal-flush search also its trace lines. The pair and
 // royal-flush searches drive a progress display (one step per entry, a look
 // at Cancel on every 11th) and return false when cancelled, having handed
-// on the complete groups written before.
+// on the complete groups written before. Searches that may write many lines
+// per entry end early when Results is Stopped().
 #pragma once
 
 #include <cstddef>

@@ -74,7 +74,12 @@ void WalkSecondLetters(const SecondLetterBuckets& bySecond, ResultLines& results
 }  // namespace
 
 void FindStraightFlushes(const CallIndex& Index, ResultSink& Results) {
-  const FullCallClasses classes(Index);
+  // Only full calls of four characters can be candidates: only theirs are
+  // told apart.
+  std::vector<std::uint32_t> ofFour;
+  for (std::uint32_t k = 0; k < Index.Count(); ++k)
+    if (Index.PrefixList[k].size() + Index.SuffixList[k].size() == kCallLength) ofFour.push_back(k);
+  const FullCallClasses classes(Index, ofFour);
   ResultLines results(Index, Results);
   const auto buckets = CandidateBuckets(Index, classes);
   for (const LeadBuckets& byLead : buckets)

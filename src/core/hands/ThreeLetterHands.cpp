@@ -36,7 +36,10 @@ void FindByPattern(const CallIndex& index, int (*patternOf)(std::string_view), R
     if (pattern != kNoPattern)
       buckets[static_cast<std::size_t>(pattern)].push_back(static_cast<std::uint32_t>(k));
   }
-  ResultLines results(index, sink, ResultLines::LookedOver::Yes);
+  std::vector<std::uint32_t> candidates;
+  for (const auto& bucket : buckets)
+    candidates.insert(candidates.end(), bucket.begin(), bucket.end());
+  ResultLines results(index, sink, candidates);
   for (const auto& bucket : buckets)
     for (std::uint32_t k : bucket) results.AddCallOnce(k);
 }

@@ -3,87 +3,110 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "text/StrFunct.h"
+#include "text/TextHash.h"
 
 namespace vorantis::internal {
 namespace {
 
-constexpr std::size_t kFirstTableSize = 1024;
-
-// The eight bytes of Word with "a" to "z" made capitals, all at once: a byte
-// is a small letter when its low seven bits reach "a" but not past "z" and
-// its high bit is clear.
-std::uint64_t UpperCase8(std::uint64_t word) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  const std::uint64_t low7 = word & kLow7;
-  const std::uint64_t fromA = low7 + 0x1F1F1F1F1F1F1F1FULL;  // high bit: at least "a"
-  const std::uint64_t pastZ = low7 + 0x0505050505050505ULL;  // high bit: beyond "z"
-  const std::uint64_t small = fromA & ~pastZ & ~word & kHigh;
-  return word - (small >> 2);  // 0x80 >> 2 is the 0x20 between "a" and "A"
-}
+constexpr int kFirstTableBits = 10;
+constexpr std::size_t kSlotsPerLine = 4;
 
 }  // namespace
 
-DistinctCalls::Key DistinctCalls::KeyOf(std::string_view call) {
-  char head[kHeadBytes] = {};
-  std::memcpy(head, call.data(), std::min(call.size(), kHeadBytes));
-  Key key{};
-  std::memcpy(&key.Head, head, sizeof head);
-  key.Head = UpperCase8(key.Head);
-  key.Length = static_cast<std::uint32_t>(
-      std::min<std::size_t>(call.size(), std::numeric_limits<std::uint32_t>::max()));
-  return key;
+DistinctCalls::DistinctCalls() : seed_(HashSeed()) {}
+
+std::uint64_t DistinctCalls::HashOf(std::string_view call) const {
+  return TextHash(seed_).AddCaseless(call).Value();
 }
 
-std::size_t DistinctCalls::HashOf(const Key& key) {
-  // The finishing steps of MurmurHash3: every bit of the key reaches the
-  // low bits that pick the slot.
-  std::uint64_t hash = key.Head ^ (std::uint64_t{key.Length} << 59);
-  hash ^= hash >> 33;
-  hash *= 0xFF51AFD7ED558CCDULL;
-  hash ^= hash >> 33;
-  hash *= 0xC4CEB9FE1A85EC53ULL;
-  hash ^= hash >> 33;
-  return static_cast<std::size_t>(hash);
+DistinctCalls::Slot DistinctCalls::SlotOf(std::string_view call, std::uint64_t hash,
+                                          std::size_t line) {
+  const std::uint64_t head = LoadWord(call.data(), std::min(call.size(), kHeadBytes));
+  const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(call.size(), 255));
+  const auto hashTop = static_cast<std::uint32_t>(hash >> (64 - kTagHashBits));
+  return {UpperCaseWord(head), hashTop << 8 | length, static_cast<std::uint32_t>(line + 1)};
+}
+
+std::string_view DistinctCalls::Line(std::size_t line) const {
+  const std::size_t begin = line == 0 ? 0 : ends_[line - 1];
+  return std::string_view(bytes_).substr(begin, ends_[line] - begin);
 }
 
 void DistinctCalls::AddUnique(std::string_view Call) {
+  if (waitingCount_ == kWaiting) {
+    const Waiting& first = waiting_[firstWaiting_];
+    Settle(first.Call, first.Hash);
+    firstWaiting_ = (firstWaiting_ + 1) % kWaiting;
+    --waitingCount_;
+  }
+  Waiting& next = waiting_[(firstWaiting_ + waitingCount_) % kWaiting];
+  ++waitingCount_;
+  next.Hash = HashOf(Call);
+  next.Call.assign(Call);
+  // A look-up runs on from its home slot for a few slots: into the next
+  // cache line too, often enough to fetch that as well.
+  if (!slots_.empty()) {
+    const std::size_t home = Home(next.Hash);
+    __builtin_prefetch(&slots_[home]);
+    __builtin_prefetch(&slots_[(home + kSlotsPerLine) & (slots_.size() - 1)]);
+  }
+}
+
+void DistinctCalls::Settle(std::string_view Call, std::uint64_t hash) {
   // Linear probing stays short up to three quarters full.
-  if ((lines_.size() + 1) * 4 > slots_.size() * 3) Grow();
-  const Key key = KeyOf(Call);
+  if ((ends_.size() + 1) * 4 > slots_.size() * 3) Grow();
+  const Slot key = SlotOf(Call, hash, ends_.size());
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = HashOf(key) & mask;; at = (at + 1) & mask) {
+  for (std::size_t at = Home(hash);; at = (at + 1) & mask) {
     Slot& slot = slots_[at];
     if (slot.Line == 0) {
-      lines_.emplace_back(Call);
-      slot = {key.Head, key.Length, static_cast<std::uint32_t>(lines_.size())};
+      bytes_.append(Call);
+      ends_.push_back(bytes_.size());
+      slot = key;
       return;
     }
-    if (slot.Head == key.Head && slot.Length == key.Length &&
-        (Call.size() <= kHeadBytes || SameTextIgnoringCase(lines_[slot.Line - 1], Call)))
+    // Head, length and hash settle a call of up to eight bytes; a longer one
+    // is compared whole.
+    if (slot.Head == key.Head && slot.Tag == key.Tag &&
+        (Call.size() <= kHeadBytes || SameTextIgnoringCase(Line(slot.Line - 1), Call)))
       return;
   }
 }
 
+// Filed again in the order of the old slots: with homes taken from the top
+// bits of the hash, the new table fills from front to back.
 void DistinctCalls::Grow() {
   std::vector<Slot> old = std::move(slots_);
-  slots_.assign(old.empty() ? kFirstTableSize : old.size() * 2, Slot{});
+  const int bits = old.empty() ? kFirstTableBits : 64 - shift_ + 1;
+  slots_.assign(std::size_t{1} << bits, Slot{});
+  shift_ = 64 - bits;
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.Line == 0) continue;
-    std::size_t at = HashOf({slot.Head, slot.Length}) & mask;
+    std::size_t at = bits <= kTagHashBits
+                         ? static_cast<std::size_t>(slot.Tag >> 8) >> (kTagHashBits - bits)
+                         : Home(HashOf(Line(slot.Line - 1)));
     while (slots_[at].Line != 0) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }
 
 std::vector<std::string> DistinctCalls::TakeLines() {
+  for (; waitingCount_ > 0; --waitingCount_) {
+    const Waiting& first = waiting_[firstWaiting_];
+    Settle(first.Call, first.Hash);
+    firstWaiting_ = (firstWaiting_ + 1) % kWaiting;
+  }
   std::vector<std::string> taken;
-  taken.swap(lines_);
-  slots_.clear();
+  taken.reserve(ends_.size());
+  for (std::size_t line = 0; line < ends_.size(); ++line) taken.emplace_back(Line(line));
+  // Freed, not just emptied: the import goes on to build the call index.
+  std::string().swap(bytes_);
+  std::vector<std::size_t>().swap(ends_);
+  std::vector<Slot>().swap(slots_);
+  shift_ = 64;
   return taken;
 }
 

@@ -25,6 +25,13 @@ class EntryTable {
     slots_.assign(size, kNone);
   }
 
+  // Asks the processor to fetch the slot where a look-up of Hash begins: a
+  // loop over many entries hashes a few ahead and asks for their slots, so
+  // that it does not wait for memory one entry at a time.
+  void Prefetch(std::size_t Hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash & (slots_.size() - 1)]);
+  }
+
   // How many entries it has room for; keeping it half empty keeps look-ups short.
   std::size_t Capacity() const { return slots_.size() / 2; }
 

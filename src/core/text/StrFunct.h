@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,37 @@ inline bool IsDigitChar(char c) {
 }
 inline bool IsCapitalChar(char c) {
   return c >= 'A' && c <= 'Z';
+}
+
+// The eight bytes of Word with "a" to "z" made capitals, all at once: a byte
+// is a small letter when its low seven bits reach "a" but not past "z" and
+// its high bit is clear.
+inline std::uint64_t UpperCaseWord(std::uint64_t Word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const std::uint64_t low7 = Word & kLow7;
+  const std::uint64_t fromA = low7 + 0x1F1F1F1F1F1F1F1FULL;  // high bit: at least "a"
+  const std::uint64_t pastZ = low7 + 0x0505050505050505ULL;  // high bit: beyond "z"
+  const std::uint64_t small = fromA & ~pastZ & ~Word & kHigh;
+  return Word - (small >> 2);  // 0x80 >> 2 is the 0x20 between "a" and "A"
+}
+
+// The Count (at most 8) bytes at Bytes as one number, byte I in bits 8I to
+// 8I+7, zero-padded: two overlapping loads instead of a copy of a variable
+// length, for the short texts of calls.
+inline std::uint64_t LoadWord(const char* Bytes, std::size_t Count) {
+  const auto byte = [Bytes](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(Bytes[i])} << (8 * i);
+  };
+  if (Count >= 4) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, Bytes, 4);
+    std::memcpy(&high, Bytes + Count - 4, 4);
+    return std::uint64_t{low} | std::uint64_t{high} << (8 * (Count - 4));
+  }
+  if (Count == 0) return 0;
+  return byte(0) | byte(Count / 2) | byte(Count - 1);
 }
 
 // Whole-string comparison without regard to letter case.

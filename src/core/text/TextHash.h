@@ -1,48 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one hashing scheme of the program's look-up tables: FNV-1a over the
-// bytes, finished with a mix so that the low bits a table uses depend on
-// every byte. A key of several pieces adds them one after another; a look-up
-// without regard to letter case adds them with "a" to "z" as capitals.
+// The one hashing scheme of the program's look-up tables. The bytes are taken
+// eight at a time and each word is folded into the state by a 64 x 64 to 128
+// bit multiplication whose halves are xored; the start comes from a seed
+// drawn once per run. A log cannot be written to make calls collide (and a
+// table's look-ups long), since which calls collide changes from run to run;
+// the tables' answers never depend on it. A key of several pieces adds them
+// one after another; a look-up without regard to letter case adds them with
+// "a" to "z" as capitals.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "text/HashSeed.h"
 #include "text/StrFunct.h"
 
 namespace vorantis {
 
 class TextHash {
  public:
-  TextHash& Add(std::string_view Piece) {
-    for (char c : Piece) Mix(static_cast<unsigned char>(c));
-    return EndPiece(Piece.size());
-  }
-  TextHash& AddCaseless(std::string_view Piece) {
-    for (char c : Piece) Mix(static_cast<unsigned char>(UpperCaseChar(c)));
-    return EndPiece(Piece.size());
-  }
-  std::size_t Value() const {
-    std::uint64_t hash = state_;
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdULL;
-    hash ^= hash >> 33;
-    return static_cast<std::size_t>(hash);
-  }
+  TextHash() : state_(HashSeed()) {}
+  // For a table that keeps the seed at hand in its hot loop.
+  explicit TextHash(std::uint64_t Seed) : state_(Seed) {}
+
+  TextHash& Add(std::string_view Piece) { return Absorb(Piece, false); }
+  TextHash& AddCaseless(std::string_view Piece) { return Absorb(Piece, true); }
+
+  std::size_t Value() const { return static_cast<std::size_t>(Fold(state_, kFinish)); }
 
  private:
-  void Mix(std::uint64_t byte) {
-    state_ ^= byte;
-    state_ *= 1099511628211ULL;
+  // Odd constants with their bits spread (from the golden ratio and pi).
+  static constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15ULL;
+  static constexpr std::uint64_t kFinish = 0x243F6A8885A308D3ULL;
+
+  static std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
   }
-  // The length closes a piece, so that "Q", "AB" and "QA", "B" differ.
-  TextHash& EndPiece(std::size_t length) {
-    Mix(length);
+
+  void Mix(std::uint64_t word) { state_ = Fold(state_ ^ word, kStep); }
+
+  // The length closes a piece, so that "Q", "AB" and "QA", "B" differ; the
+  // last word is zero-padded.
+  TextHash& Absorb(std::string_view piece, bool caseless) {
+    const char* bytes = piece.data();
+    std::size_t left = piece.size();
+    for (; left >= 8; left -= 8, bytes += 8) Mix(Word(bytes, 8, caseless));
+    Mix(Word(bytes, left, caseless) ^ (std::uint64_t{piece.size()} * kFinish));
     return *this;
   }
 
-  std::uint64_t state_ = 14695981039346656037ULL;
+  static std::uint64_t Word(const char* bytes, std::size_t count, bool caseless) {
+    const std::uint64_t word = LoadWord(bytes, count);
+    return caseless ? UpperCaseWord(word) : word;
+  }
+
+  std::uint64_t state_;
 };
 
 inline std::size_t CaselessHash(std::string_view Text) {
