@@ -31,10 +31,18 @@ ImportResult Import(const Options& options, ProgressSink& progress) {
   return ImportAdifDescriptor(STDIN_FILENO, band, kStandardInputCaption, progress);
 }
 
-std::string CannotRead(const Options& options, const std::string& reason) {
-  if (options.File == kStandardInputName)
-    return "Cannot read " + std::string(kStandardInputCaption) + ": " + reason;
-  return CannotReadMessage(options.File, reason);
+// Why the log was not imported: unreadable, not an ADIF log, an ADX log.
+std::string NotImported(const Options& options, const ImportResult& imported) {
+  if (options.File != kStandardInputName) return NotImportedMessage(options.File, imported);
+  const std::string name(kStandardInputCaption);
+  switch (imported.Status) {
+    case ImportStatus::NotAdif:
+      return name + " is not an ADIF log";
+    case ImportStatus::Adx:
+      return name + " is an ADX log: export it as ADI";
+    default:
+      return "Cannot read " + name + ": " + imported.ErrorReason;
+  }
 }
 
 int Run(const Options& options, CheckedStream& out, CheckedStream& err) {
@@ -45,9 +53,10 @@ int Run(const Options& options, CheckedStream& out, CheckedStream& err) {
     progress = std::make_unique<NullProgress>();
 
   ImportResult imported = Import(options, *progress);
-  if (imported.Status == ImportStatus::Unreadable) {
+  if (imported.Status == ImportStatus::Unreadable || imported.Status == ImportStatus::NotAdif ||
+      imported.Status == ImportStatus::Adx) {
     progress.reset();
-    err.WriteLine(CannotRead(options, imported.ErrorReason));
+    err.WriteLine(NotImported(options, imported));
     return kCannotRead;
   }
 

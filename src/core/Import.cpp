@@ -10,12 +10,16 @@
 
 #include "adif/AdifField.h"
 #include "adif/AdifRecords.h"
+#include "adif/AdifTagFinder.h"
 #include "adif/RecordScanner.h"
 #include "contacts/BandMode.h"
 #include "contacts/BaseCall.h"
 #include "contacts/QsoData.h"
 #include "io/BlockBuffer.h"
+#include "io/DecodedLog.h"
+#include "io/DescriptorSource.h"
 #include "io/FileReader.h"
+#include "io/MemorySource.h"
 #include "io/Platform.h"
 #include "text/DistinctCalls.h"
 #include "text/StrFunct.h"
@@ -24,15 +28,13 @@ namespace vorantis {
 namespace {
 
 using internal::BlockBuffer;
+using internal::ByteSource;
 using internal::kBlockSize;
 using internal::kScanPadding;
 using internal::RecordSpan;
 
 // The caption of the phase that reads the file before it is analysed.
 constexpr std::string_view kReadingCaption = "Reading ADIF file: ";
-
-// Far beyond any real log, and below what record positions can count.
-constexpr std::uint64_t kLargestFile = (std::uint64_t{4} << 30) - 1;
 
 // A byte search for the short texts of calls, quicker there than memchr.
 bool Holds(std::string_view text, char c) {
@@ -77,7 +79,7 @@ class ContactCollector : public internal::RecordSink {
   bool ReadInPlace(const RecordSpan& record, ContactFields& fields) {
     if (!FieldAt(record, internal::kCallKey, fields.Call) ||
         !FieldAt(record, internal::kBandKey, fields.Band) ||
-        (NeedsFreq(fields) && !FieldAt(record, internal::kFreqKey, fields.Freq)) ||
+        (UsesFreq(fields) && !FieldAt(record, internal::kFreqKey, fields.Freq)) ||
         !FieldAt(record, internal::kModeKey, fields.Mode))
       return false;
     if (fields.Call && Holds(*fields.Call, '<')) {
@@ -85,11 +87,6 @@ class ContactCollector : public internal::RecordSink {
       fields.Call = callText_;
     }
     return true;
-  }
-
-  // FREQ counts only for a contact without a BAND text.
-  static bool NeedsFreq(const ContactFields& fields) {
-    return !fields.Band || fields.Band->empty();
   }
 
   bool FieldAt(const RecordSpan& record, std::size_t key, std::optional<std::string_view>& field) {
@@ -122,7 +119,7 @@ class ContactCollector : public internal::RecordSink {
     MakeRecordText(bytes, recordText_);
     fields.Call = FieldOf("CALL", callText_);
     fields.Band = FieldOf("BAND", bandText_);
-    fields.Freq = NeedsFreq(fields) ? FieldOf("FREQ", freqText_) : std::nullopt;
+    fields.Freq = UsesFreq(fields) ? FieldOf("FREQ", freqText_) : std::nullopt;
     fields.Mode = FieldOf("MODE", modeText_);
   }
 
@@ -142,7 +139,8 @@ class ContactCollector : public internal::RecordSink {
         ++stats_.InvalidBand;
         return;
       case ContactVerdict::InvalidMode:
-        ++stats_.InvalidMode;
+        // A mode the code table does not hold is a mode all the same.
+        ++(fields.Mode && !fields.Mode->empty() ? stats_.OtherModes : stats_.InvalidMode);
         return;
       case ContactVerdict::Valid:
         break;
@@ -199,9 +197,17 @@ class ImportRun {
 
   internal::RecordScanner& Scanner() { return scanner_; }
 
-  ImportResult Finish() {
+  std::size_t Records() const { return result_.Stats.Records; }
+
+  // The second phase. TagsFound: whether the text held an ADIF tag, which
+  // makes it an ADIF log even without a record.
+  ImportResult Finish(bool tagsFound) {
     progress_.Start("Importing ADIF file: " + name_, result_.Stats.Records, true);
     if (progress_.StepsCancelled(result_.Stats.Records)) return Cancelled();
+    if (result_.Stats.Records == 0 && !tagsFound) {
+      result_.Status = ImportStatus::NotAdif;
+      return std::move(result_);
+    }
     result_.InputList = collector_.TakeCalls();
     result_.Stats.DistinctCalls = result_.InputList.size();
     BuildCallIndex(result_.InputList, result_.Index);
@@ -217,81 +223,156 @@ class ImportRun {
   std::size_t linesStepped_ = 0;
 };
 
-// The first pass over a regular file, as the phase that reads it: its lines,
-// and how many of its bytes come before a Ctrl-Z. Failed leaves errno set.
-ReadStatus CountFileLines(int fd, std::string_view name, BlockBuffer& buffer,
-                          ProgressSink& progress, std::size_t& lines, std::uint64_t& length) {
-  platform::FileInfo info;
-  if (!platform::Stat(fd, info)) return ReadStatus::Failed;
+ImportResult WithStatus(ImportStatus status) {
+  ImportResult result;
+  result.Status = status;
+  return result;
+}
+
+ImportResult FailedRead(std::ptrdiff_t status, const ByteSource& source) {
+  if (status == internal::kReadCancelled) return Cancelled();
+  ImportResult result = WithStatus(ImportStatus::Unreadable);
+  result.ErrorReason = source.Reason();
+  return result;
+}
+
+// Puts the decoded text of a log held in memory (gzip, UTF-16) in place of
+// its bytes; false, with the result to give, for a log that is not read.
+bool DecodeInMemory(ByteBuffer& bytes, ImportResult& failure) {
+  internal::MemorySource memory(bytes.View());
+  internal::DecodedLog log(memory);
+  std::ptrdiff_t got = log.Open();
+  if (got == 0 && log.Form() == internal::LogForm::Adx) got = internal::kReadFailed;
+  if (got == 0 && !log.Decodes()) return true;
+  std::string text;
+  while (got >= 0) {
+    text.resize(text.size() + kBlockSize);
+    got = log.Read(text.data() + text.size() - kBlockSize, kBlockSize);
+    text.resize(text.size() - kBlockSize +
+                static_cast<std::size_t>(std::max<std::ptrdiff_t>(got, 0)));
+    if (got == 0) {
+      bytes = ByteBuffer(std::move(text));
+      return true;
+    }
+    if (text.size() > internal::kLargestLog) {
+      failure = Unreadable(EFBIG);
+      return false;
+    }
+  }
+  failure =
+      log.Form() == internal::LogForm::Adx ? WithStatus(ImportStatus::Adx) : FailedRead(got, log);
+  return false;
+}
+
+// A step of the reading phase for every block of the file read since the
+// last: false when the operator cancelled. The phase counts the file's
+// blocks; a decoder may read fewer at a time, and Cancel is asked for after
+// every read all the same.
+class ReadingSteps {
+ public:
+  ReadingSteps(const internal::DescriptorSource& raw, ProgressSink& progress)
+      : raw_(raw), progress_(progress) {}
+  bool Cancelled() {
+    const std::uint64_t blocks = (raw_.Consumed() + kBlockSize - 1) / kBlockSize;
+    const auto steps = static_cast<std::size_t>(blocks - stepped_);
+    stepped_ = blocks;
+    return steps > 0 ? progress_.StepsCancelled(steps) : progress_.Cancelled();
+  }
+
+ private:
+  const internal::DescriptorSource& raw_;
+  ProgressSink& progress_;
+  std::uint64_t stepped_ = 0;
+};
+
+// The first pass over a regular file, as the phase that reads it: the lines
+// of its text, and how many bytes of that text come before a Ctrl-Z (after
+// which nothing is read). Not 0: why it could not be counted.
+std::ptrdiff_t CountFileLines(int fd, const platform::FileInfo& info, std::string_view name,
+                              BlockBuffer& buffer, ProgressSink& progress, std::size_t& lines,
+                              std::uint64_t& length, ImportResult& failure) {
   const auto blocks = (info.Size + kBlockSize - 1) / kBlockSize;
   progress.Start(std::string(kReadingCaption) + std::string(name), static_cast<std::size_t>(blocks),
                  true);
+  internal::DescriptorSource raw(fd, true, progress);
+  internal::DecodedLog log(raw);
+  ReadingSteps steps(raw, progress);
+  std::ptrdiff_t status = log.Open();
+  if (status == 0 && log.Form() == internal::LogForm::Adx) {
+    failure = WithStatus(ImportStatus::Adx);
+    return 1;
+  }
   LineCounter counter;
   length = 0;
-  for (;;) {
-    const std::ptrdiff_t got = platform::Read(fd, buffer.Room(), kBlockSize);
-    if (got < 0) return ReadStatus::Failed;
-    if (got == 0) break;
-    const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
+  while (status >= 0) {
+    status = log.Read(buffer.Room(), kBlockSize);
+    if (status <= 0) break;
+    const std::string_view block(buffer.Room(), static_cast<std::size_t>(status));
     const std::string_view text = UpToCtrlZ(block);
     counter.Add(text);
     length += text.size();
-    if (length > kLargestFile) {
-      errno = EFBIG;
-      return ReadStatus::Failed;
+    if (length > internal::kLargestLog) {
+      failure = Unreadable(EFBIG);
+      return 1;
     }
     if (text.size() < block.size()) break;
-    if (progress.StepsCancelled(1)) return ReadStatus::Cancelled;
+    if (steps.Cancelled()) status = internal::kReadCancelled;
+  }
+  if (status < 0) {
+    failure = FailedRead(status, log);
+    return status;
   }
   lines = counter.Total();
-  return ReadStatus::Read;
+  return 0;
 }
 
-// The bytes of Fd before any Ctrl-Z, block after block: the scan of the
-// import. A display that shows totals gets the first phase's (the lines) from
-// a first, quicker pass over a regular file, read again from where it stood;
-// one that shows nothing is spared it, and a pipe is then read only once.
-ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
-                            ProgressSink& progress, bool countFirst) {
+// Reads the text of a log from Fd, where it stands, block after block up to
+// its first Ctrl-Z, and imports it. A display that shows totals gets the
+// first phase's (the lines) from a first, quicker pass over a regular file,
+// read again from where it stood; a pipe (or a display that shows nothing)
+// is read only once, under a phase without a total.
+ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t band,
+                            std::string_view name, ProgressSink& progress) {
   BlockBuffer buffer;
   ImportRun run(band, name, progress);
-  std::uint64_t left = kLargestFile + 1;
-  if (countFirst) {
+  std::uint64_t left = internal::kLargestLog + 1;
+  if (info.IsRegular && progress.WantsTotals()) {
     std::uint64_t start = 0;
     if (!platform::Tell(fd, start)) return Unreadable(errno);
     std::size_t lines = 0;
-    switch (CountFileLines(fd, name, buffer, progress, lines, left)) {
-      case ReadStatus::Failed:
-        return Unreadable(errno);
-      case ReadStatus::Cancelled:
-        return Cancelled();
-      case ReadStatus::Read:
-        break;
-    }
-    if (!run.Begin(lines)) return {};
+    ImportResult failure;
+    if (CountFileLines(fd, info, name, buffer, progress, lines, left, failure) != 0) return failure;
     if (!platform::SeekTo(fd, start)) return Unreadable(errno);
+    if (!run.Begin(lines)) return WithStatus(ImportStatus::NotAdif);  // nothing to read
   } else {
     run.BeginWithoutTotal();
   }
 
+  internal::DescriptorSource raw(fd, info.IsRegular, progress);
+  internal::DecodedLog log(raw);
+  const std::ptrdiff_t opened = log.Open();
+  if (opened < 0) return FailedRead(opened, log);
+  if (log.Form() == internal::LogForm::Adx) return WithStatus(ImportStatus::Adx);
+  AdifTagFinder tags;
   std::uint64_t read = 0;
-  for (bool atEnd = false; !atEnd;) {
+  for (bool atEnd = left == 0; !atEnd;) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBlockSize));
-    const std::ptrdiff_t got = want == 0 ? 0 : platform::Read(fd, buffer.Room(), want);
-    if (got < 0) return Unreadable(errno);
-    const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
+    const std::ptrdiff_t got = log.Read(buffer.Room(), std::max(want, internal::kSmallestRead));
+    if (got < 0) return FailedRead(got, log);
+    const std::string_view block(buffer.Room(), std::min(static_cast<std::size_t>(got), want));
     const std::string_view text = UpToCtrlZ(block);
+    tags.Add(text);
     buffer.Added(text.size());
     read += text.size();
-    if (read > kLargestFile) return Unreadable(EFBIG);
-    left -= static_cast<std::uint64_t>(got);
+    if (read > internal::kLargestLog) return Unreadable(EFBIG);
+    left -= block.size();
     atEnd = got == 0 || left == 0 || text.size() < block.size();
     if (!run.Scan(buffer.Data(), buffer.Filled(), atEnd)) return Cancelled();
     const std::size_t kept = run.Scanner().Kept();
     buffer.DropFront(kept);
     run.Scanner().Rebase(kept);
   }
-  return run.Finish();
+  return run.Finish(tags.Found());
 }
 
 }  // namespace
@@ -299,23 +380,26 @@ ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
 std::string FormatImportStats(const ImportStats& s) {
   return "records " + std::to_string(s.Records) + ", invalid call " +
          std::to_string(s.InvalidCall) + ", invalid band " + std::to_string(s.InvalidBand) +
-         ", invalid mode " + std::to_string(s.InvalidMode) + ", other band or mode " +
+         ", invalid mode " + std::to_string(s.InvalidMode) + ", in other modes " +
+         std::to_string(s.OtherModes) + ", other band or mode " +
          std::to_string(s.OtherBandOrMode) + ", kept " + std::to_string(s.Kept) +
          ", distinct calls " + std::to_string(s.DistinctCalls);
 }
 
 ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::string_view FileName,
                              ProgressSink& Progress) {
+  ImportResult failure;
+  if (!DecodeInMemory(Bytes, failure)) return failure;
   const std::string_view text = UpToCtrlZ(Bytes.View());
   ImportRun run(BandCode, FileName, Progress);
-  if (!run.Begin(CountLines(text))) return {};
+  if (!run.Begin(CountLines(text))) return WithStatus(ImportStatus::NotAdif);
   // Scanned a block at a time, so that Cancel is looked at as often as when
   // reading a file; the text beyond each block pads the scanner's look ahead.
   for (std::size_t end = 0; end < text.size();) {
     end = text.size() - end > kBlockSize + kScanPadding ? end + kBlockSize : text.size();
     if (!run.Scan(text.data(), end, end == text.size())) return Cancelled();
   }
-  return run.Finish();
+  return run.Finish(run.Records() > 0 || HoldsAdifTag(text));
 }
 
 std::string FileNameOf(const std::string& Path) {
@@ -335,33 +419,19 @@ ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_vie
   platform::FileInfo info;
   if (!platform::Stat(Fd, info)) return Unreadable(errno);
   if (info.IsDirectory) return Unreadable(EISDIR);
-  const std::string name(Name);
-  if (info.IsRegular) {
-    if (info.Size > kLargestFile) return Unreadable(EFBIG);
-    return ImportInBlocks(Fd, BandCode, name, Progress, Progress.WantsTotals());
+  if (info.IsRegular && info.Size > internal::kLargestLog) return Unreadable(EFBIG);
+  return ImportInBlocks(Fd, info, BandCode, Name, Progress);
+}
+
+std::string NotImportedMessage(const std::string& Name, const ImportResult& Result) {
+  switch (Result.Status) {
+    case ImportStatus::NotAdif:
+      return "\"" + Name + "\" is not an ADIF log";
+    case ImportStatus::Adx:
+      return "\"" + Name + "\" is an ADX log: export it as ADI";
+    default:
+      return CannotReadMessage(Name, Result.ErrorReason);
   }
-  if (!Progress.WantsTotals()) {
-    // Nothing to show: a pipe or a device is read once, in blocks, waiting
-    // for its writer as long as it takes.
-    if (!platform::MakeReadsWait(Fd)) return Unreadable(errno);
-    return ImportInBlocks(Fd, BandCode, name, Progress, false);
-  }
-  // A pipe or a device can be read only once, and its lines must be counted
-  // before the first phase: it is held in memory. A descriptor opened without
-  // waiting lets a pipe whose writer sends nothing be waited for a slice at a
-  // time, Cancel taken meanwhile.
-  ByteBuffer bytes;
-  ImportResult result;
-  switch (ReadToEnd(Fd, bytes, result.ErrorReason, Progress, std::string(kReadingCaption) + name)) {
-    case ReadStatus::Failed:
-      result.Status = ImportStatus::Unreadable;
-      return result;
-    case ReadStatus::Cancelled:
-      return Cancelled();
-    case ReadStatus::Read:
-      break;
-  }
-  return ImportAdifBytes(std::move(bytes), BandCode, name, Progress);
 }
 
 }  // namespace vorantis

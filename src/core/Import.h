@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Progress.h"
-#include "io/ByteBuffer.h"
-#include "io/FileReader.h"    // CannotReadMessage: the text for an unreadable file
 #include "contacts/BandMode.h"  // the band choices and their codes
 #include "hands/CallIndex.h"
+#include "io/ByteBuffer.h"
+#include "io/FileReader.h"  // CannotReadMessage: the text for an unreadable file
 
 namespace vorantis {
 
@@ -22,13 +22,21 @@ struct ImportStats {
   std::size_t InvalidCall = 0;
   std::size_t InvalidBand = 0;
   std::size_t InvalidMode = 0;
+  // Valid but for a mode outside the code table (FT8, FT4, ...): not faults.
+  std::size_t OtherModes = 0;
   std::size_t OtherBandOrMode = 0;
   std::size_t Kept = 0;
   std::size_t DistinctCalls = 0;
 };
 std::string FormatImportStats(const ImportStats& Stats);
 
-enum class ImportStatus { Done, Cancelled, Unreadable };
+enum class ImportStatus {
+  Done,
+  Cancelled,
+  Unreadable,
+  NotAdif,  // no record and no ADIF tag at all: a PDF, a README, a program
+  Adx,      // ADIF's XML form, which is not read
+};
 
 struct ImportResult {
   ImportStatus Status = ImportStatus::Done;
@@ -60,6 +68,11 @@ ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode, Prog
 // blocks when Progress shows no totals, held in memory otherwise.
 ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_view Name,
                                   ProgressSink& Progress);
+
+// What to tell the operator about a log named Name that was not imported
+// (Unreadable, NotAdif, Adx): Cannot read "NAME": REASON, "NAME" is not an
+// ADIF log, "NAME" is an ADX log: export it as ADI.
+std::string NotImportedMessage(const std::string& Name, const ImportResult& Result);
 
 // The last component of Path: what the captions call the file.
 std::string FileNameOf(const std::string& Path);

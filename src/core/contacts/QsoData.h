@@ -35,6 +35,11 @@ struct ContactFields {
   std::optional<std::string_view> Mode;
 };
 
+// Whether the band comes from FREQ: only for a contact without a BAND text.
+inline bool UsesFreq(const ContactFields& Fields) {
+  return !Fields.Band || Fields.Band->empty();
+}
+
 enum class ContactVerdict : std::uint8_t { Valid, InvalidCall, InvalidBand, InvalidMode };
 
 // The rules of a valid contact, checked in this order: a call of at least
