@@ -8,9 +8,11 @@
 #include <memory>
 #include <new>
 
+#include "ImportSource.h"
 #include "adif/AdifField.h"
 #include "adif/AdifRecords.h"
 #include "adif/AdifTagFinder.h"
+#include "adif/RecordFields.h"
 #include "adif/RecordScanner.h"
 #include "contacts/BandMode.h"
 #include "contacts/BaseCall.h"
@@ -30,7 +32,6 @@ namespace {
 using internal::BlockBuffer;
 using internal::ByteSource;
 using internal::kBlockSize;
-using internal::kScanPadding;
 using internal::RecordSpan;
 
 // The caption of the phase that reads the file before it is analysed.
@@ -63,71 +64,13 @@ class ContactCollector : public internal::RecordSink {
   void OnRecord(const RecordSpan& record) override {
     ++stats_.Records;
     ContactFields fields;
-    if (!record.TagsWhole || !ReadInPlace(record, fields)) ReadJoined(record.Bytes, fields);
+    fields_.Read(record, fields);
     Check(fields);
   }
 
   std::vector<std::string> TakeCalls() { return calls_.TakeLines(); }
 
  private:
-  // Reads the fields from the record's bytes as they stand, allowing for
-  // what the record text would differ in: tag names are found in any letter
-  // case (the scanner did so), letters after a "<" in a field's data are
-  // upper-cased, and data that runs past the record's end takes its closing
-  // carriage return. False when a line end falls inside a field the import
-  // reads (or keeps it from being read): then only the joined text tells.
-  bool ReadInPlace(const RecordSpan& record, ContactFields& fields) {
-    if (!FieldAt(record, internal::kCallKey, fields.Call) ||
-        !FieldAt(record, internal::kBandKey, fields.Band) ||
-        (UsesFreq(fields) && !FieldAt(record, internal::kFreqKey, fields.Freq)) ||
-        !FieldAt(record, internal::kModeKey, fields.Mode))
-      return false;
-    if (fields.Call && Holds(*fields.Call, '<')) {
-      callText_ = UpperCaseTags(*fields.Call);
-      fields.Call = callText_;
-    }
-    return true;
-  }
-
-  bool FieldAt(const RecordSpan& record, std::size_t key, std::optional<std::string_view>& field) {
-    const std::size_t tag = record.Keys[key];
-    if (tag == internal::kNoKey) return true;
-    std::string_view data;
-    bool cutShort = false;
-    const bool read = ReadAdifFieldAt(record.Bytes, tag, data, cutShort);
-    if (record.HasLineEnds) {
-      if (!read || cutShort) return false;
-      const std::string_view span(
-          record.Bytes.data() + tag,
-          static_cast<std::size_t>(data.data() + data.size() - (record.Bytes.data() + tag)));
-      if (std::any_of(span.begin(), span.end(), [](char c) { return c == '\r' || c == '\n'; }))
-        return false;
-    }
-    if (!read) return true;
-    if (cutShort) {
-      std::string& text = cutShortText_[key];
-      text.assign(data);
-      text.push_back('\r');
-      data = text;
-    }
-    field = data;
-    return true;
-  }
-
-  // Joins the record into its record text and reads the fields there.
-  void ReadJoined(std::string_view bytes, ContactFields& fields) {
-    MakeRecordText(bytes, recordText_);
-    fields.Call = FieldOf("CALL", callText_);
-    fields.Band = FieldOf("BAND", bandText_);
-    fields.Freq = UsesFreq(fields) ? FieldOf("FREQ", freqText_) : std::nullopt;
-    fields.Mode = FieldOf("MODE", modeText_);
-  }
-
-  std::optional<std::string_view> FieldOf(std::string_view name, std::string& value) {
-    if (!GetAdifField(name, recordText_, value)) return std::nullopt;
-    return value;
-  }
-
   void Check(const ContactFields& fields) {
     std::uint8_t band = 0;
     std::uint8_t mode = 0;
@@ -160,12 +103,7 @@ class ContactCollector : public internal::RecordSink {
   std::uint8_t band_;
   ImportStats& stats_;
   internal::DistinctCalls calls_;
-  std::string recordText_;
-  std::string callText_;
-  std::string bandText_;
-  std::string freqText_;
-  std::string modeText_;
-  std::array<std::string, internal::kContactKeys> cutShortText_;
+  internal::RecordFieldReader fields_;
 };
 
 // The import's two phases over a text that arrives in pieces: the first
@@ -186,7 +124,7 @@ class ImportRun {
   // first, and an empty text imports nothing all the same.
   void BeginWithoutTotal() { progress_.Start("Analyzing ADIF data: " + name_, 0, true); }
 
-  // Scans Text up to End (Text holds kScanPadding bytes more unless AtEnd);
+  // Scans Text up to End;
   // false when the operator cancelled.
   bool Scan(const char* text, std::size_t end, bool atEnd) {
     scanner_.Scan(text, end, atEnd, collector_);
@@ -326,29 +264,9 @@ std::ptrdiff_t CountFileLines(int fd, const platform::FileInfo& info, std::strin
   return 0;
 }
 
-// Reads the text of a log from Fd, where it stands, block after block up to
-// its first Ctrl-Z, and imports it. A display that shows totals gets the
-// first phase's (the lines) from a first, quicker pass over a regular file,
-// read again from where it stood; a pipe (or a display that shows nothing)
-// is read only once, under a phase without a total.
-ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t band,
-                            std::string_view name, ProgressSink& progress) {
-  BlockBuffer buffer;
-  ImportRun run(band, name, progress);
-  std::uint64_t left = internal::kLargestLog + 1;
-  if (info.IsRegular && progress.WantsTotals()) {
-    std::uint64_t start = 0;
-    if (!platform::Tell(fd, start)) return Unreadable(errno);
-    std::size_t lines = 0;
-    ImportResult failure;
-    if (CountFileLines(fd, info, name, buffer, progress, lines, left, failure) != 0) return failure;
-    if (!platform::SeekTo(fd, start)) return Unreadable(errno);
-    if (!run.Begin(lines)) return WithStatus(ImportStatus::NotAdif);  // nothing to read
-  } else {
-    run.BeginWithoutTotal();
-  }
-
-  internal::DescriptorSource raw(fd, info.IsRegular, progress);
+// Decodes Raw and imports its text, read block after block up to its first
+// Ctrl-Z, but no more than Left bytes of it (what the first pass counted).
+ImportResult ImportText(ByteSource& raw, std::uint64_t left, BlockBuffer& buffer, ImportRun& run) {
   internal::DecodedLog log(raw);
   const std::ptrdiff_t opened = log.Open();
   if (opened < 0) return FailedRead(opened, log);
@@ -375,6 +293,32 @@ ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t
   return run.Finish(tags.Found());
 }
 
+// Reads the text of a log from Fd, where it stands, block after block up to
+// its first Ctrl-Z, and imports it. A display that shows totals gets the
+// first phase's (the lines) from a first, quicker pass over a regular file,
+// read again from where it stood; a pipe (or a display that shows nothing)
+// is read only once, under a phase without a total.
+ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t band,
+                            std::string_view name, ProgressSink& progress) {
+  BlockBuffer buffer;
+  ImportRun run(band, name, progress);
+  std::uint64_t left = internal::kLargestLog + 1;
+  if (info.IsRegular && progress.WantsTotals()) {
+    std::uint64_t start = 0;
+    if (!platform::Tell(fd, start)) return Unreadable(errno);
+    std::size_t lines = 0;
+    ImportResult failure;
+    if (CountFileLines(fd, info, name, buffer, progress, lines, left, failure) != 0) return failure;
+    if (!platform::SeekTo(fd, start)) return Unreadable(errno);
+    if (!run.Begin(lines)) return WithStatus(ImportStatus::NotAdif);  // nothing to read
+  } else {
+    run.BeginWithoutTotal();
+  }
+
+  internal::DescriptorSource raw(fd, info.IsRegular, progress);
+  return ImportText(raw, left, buffer, run);
+}
+
 }  // namespace
 
 std::string FormatImportStats(const ImportStats& s) {
@@ -394,13 +338,25 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
   ImportRun run(BandCode, FileName, Progress);
   if (!run.Begin(CountLines(text))) return WithStatus(ImportStatus::NotAdif);
   // Scanned a block at a time, so that Cancel is looked at as often as when
-  // reading a file; the text beyond each block pads the scanner's look ahead.
+  // reading a file.
   for (std::size_t end = 0; end < text.size();) {
-    end = text.size() - end > kBlockSize + kScanPadding ? end + kBlockSize : text.size();
+    end = std::min(end + kBlockSize, text.size());
     if (!run.Scan(text.data(), end, end == text.size())) return Cancelled();
   }
   return run.Finish(run.Records() > 0 || HoldsAdifTag(text));
 }
+
+namespace internal {
+
+ImportResult ImportFromSource(ByteSource& Source, std::uint8_t BandCode, std::string_view Name,
+                              ProgressSink& Progress) {
+  BlockBuffer buffer;
+  ImportRun run(BandCode, Name, Progress);
+  run.BeginWithoutTotal();
+  return ImportText(Source, kLargestLog + 1, buffer, run);
+}
+
+}  // namespace internal
 
 std::string FileNameOf(const std::string& Path) {
   const std::size_t slash = Path.find_last_of(platform::kPathSeparators);

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "Import.h"
-#include "io/FileReader.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "io/FileReader.h"
 #include "properties/AdifFieldChecks.h"
 #include "properties/PipelineChecks.h"
+#include "support/WholeFile.h"
 
 namespace vorantis {
 namespace {
@@ -38,7 +38,7 @@ std::size_t Replay(const fs::path& folder, const Check& check) {
     SCOPED_TRACE(file.string());
     std::string bytes;
     std::string reason;
-    if (!ReadWholeFile(file.string(), bytes, reason)) {
+    if (!testing::ReadWholeFile(file.string(), bytes, reason)) {
       ADD_FAILURE() << reason;
       continue;
     }
