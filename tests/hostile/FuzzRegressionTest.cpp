@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "properties/AdifFieldChecks.h"
+#include "properties/BlockReaderChecks.h"
 #include "properties/PipelineChecks.h"
 #include "support/WholeFile.h"
 
@@ -65,12 +66,12 @@ TEST_P(FuzzRegressionTest, CorpusPasses) {
       << "no corpus for " << GetParam().Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
-                         ::testing::Values(Target{"fuzz_pipeline", properties::CheckPipeline},
-                                           Target{"fuzz_adif_field", properties::CheckAdifField}),
-                         [](const ::testing::TestParamInfo<Target>& info) {
-                           return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FuzzRegressionTest,
+    ::testing::Values(Target{"fuzz_pipeline", properties::CheckPipeline},
+                      Target{"fuzz_adif_field", properties::CheckAdifField},
+                      Target{"fuzz_block_reader", properties::CheckBlockReader}),
+    [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace vorantis
