@@ -270,6 +270,16 @@ TEST(LogForms, ANamedPipeWaitsForALateWriter) {
   }
 }
 
+// A writer that never comes: the wait goes on, the window runs, and Cancel
+// ends it.
+TEST(LogForms, CancelEndsTheWaitForAWriterThatNeverComes) {
+  NamedPipe pipe;
+  RecordingProgress progress(3);
+  const ImportResult result = ImportAdifFile(pipe.Path(), kBand40M, progress);
+  EXPECT_EQ(result.Status, ImportStatus::Cancelled);
+  EXPECT_GE(progress.MessageRuns, 3u);
+}
+
 // Under a display with totals a pipe is read once, in blocks, under a first
 // phase without a total; what follows a Ctrl-Z is not read at all, so the
 // writer is left with the rest unread.

@@ -19,6 +19,7 @@
 #include "contacts/BaseCall.h"
 #include "contacts/QsoData.h"
 #include "reference/Reference.h"
+#include "support/RecordList.h"
 #include "support/RecordingProgress.h"
 
 namespace vorantis::testing {

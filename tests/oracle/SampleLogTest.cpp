@@ -20,6 +20,7 @@
 #include "adif/AdifRecords.h"
 #include "hands/CallIndex.h"
 #include "reference/Reference.h"
+#include "support/RecordList.h"
 #include "support/RecordingProgress.h"
 
 namespace vorantis::testing {
