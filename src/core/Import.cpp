@@ -120,17 +120,21 @@ class ImportRun {
     progress_.Start("Analyzing ADIF data: " + name_, lines, true);
     return true;
   }
-  // The same for a display that shows no totals: the lines are not counted
-  // first, and an empty text imports nothing all the same.
-  void BeginWithoutTotal() { progress_.Start("Analyzing ADIF data: " + name_, 0, true); }
+  // The same without a total: for a display that shows none, and for a pipe,
+  // whose lines cannot be counted first. Such a phase steps once per block
+  // read, not per line: a display redraws at every step of a phase without
+  // a total.
+  void BeginWithoutTotal() {
+    progress_.Start("Analyzing ADIF data: " + name_, 0, true);
+    stepsPerLine_ = false;
+  }
 
-  // Scans Text up to End;
-  // false when the operator cancelled.
+  // Scans Text up to End; false when the operator cancelled.
   bool Scan(const char* text, std::size_t end, bool atEnd) {
     scanner_.Scan(text, end, atEnd, collector_);
     const std::size_t lines = scanner_.Lines() - linesStepped_;
     linesStepped_ = scanner_.Lines();
-    return !progress_.StepsCancelled(lines);
+    return !progress_.StepsCancelled(stepsPerLine_ ? lines : 1);
   }
 
   internal::RecordScanner& Scanner() { return scanner_; }
@@ -159,6 +163,7 @@ class ImportRun {
   ContactCollector collector_;
   internal::RecordScanner scanner_;
   std::size_t linesStepped_ = 0;
+  bool stepsPerLine_ = true;
 };
 
 ImportResult WithStatus(ImportStatus status) {

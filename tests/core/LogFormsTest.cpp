@@ -310,6 +310,10 @@ TEST(LogForms, APipeIsReadOnceInBlocksUpToItsCtrlZ) {
   ASSERT_EQ(progress.Phases.size(), 2u);
   EXPECT_EQ(progress.Phases[0].Caption, "Analyzing ADIF data: log.adi");
   EXPECT_EQ(progress.Phases[0].Total, 0u);
+  // A step per block read, not per line: a display redraws at every step of
+  // a phase without a total.
+  EXPECT_GE(progress.Phases[0].Steps, 1u);
+  EXPECT_LT(progress.Phases[0].Steps, result.Stats.Records / 10);
   EXPECT_EQ(progress.Phases[1].Total, result.Stats.Records);
   // Only what the pipe itself holds got past the Ctrl-Z: nothing read it.
   EXPECT_LT(sent, more.size());
