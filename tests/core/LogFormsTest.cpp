@@ -86,12 +86,12 @@ std::string ReadBytes(const fs::path& path) {
 std::vector<std::pair<std::string, std::string>> HandMadeLogs() {
   std::string longLog = Header();
   for (int i = 0; longLog.size() < 3 * internal::kBlockSize; ++i)
-    longLog += Qso("Q" + std::to_string(i % 10) + "X" + std::string(1, 'A' + i % 26) + "\xC3\xA9" +
-                   std::to_string(i));
+    longLog += Qso(std::string("Q") + std::to_string(i % 10) + "X" + std::string(1, 'A' + i % 26) +
+                   "\xC3\xA9" + std::to_string(i));
   return {
-      {"characters of every length", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xBB\r\n<EOH>\r\n" +
-                                         Qso("Q7\xF0\x9F\x93\xBBZ") + Qso("Q5XYZ") +
-                                         Qso("Q1AB", "40M", "FT8")},
+      {"characters of every length",
+       std::string("Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xBB\r\n<EOH>\r\n") +
+           Qso("Q7\xF0\x9F\x93\xBBZ") + Qso("Q5XYZ") + Qso("Q1AB", "40M", "FT8")},
       {"Ctrl-Z", Qso("Q7XYZ") + "\x1A" + Qso("Q5XYZ")},
       {"longer than a block", longLog},
   };
@@ -177,13 +177,13 @@ TEST(LogForms, WhatIsNotAnAdiLogIsSaidSo) {
        ImportStatus::NotAdif, "\"log\" is not an ADIF log"},
       {"binary", binary, ImportStatus::NotAdif, "\"log\" is not an ADIF log"},
       {"empty file", "", ImportStatus::NotAdif, "\"log\" is not an ADIF log"},
-      {"only a Ctrl-Z before a log", "\x1A" + Qso("Q7XYZ"), ImportStatus::NotAdif,
+      {"only a Ctrl-Z before a log", std::string("\x1A") + Qso("Q7XYZ"), ImportStatus::NotAdif,
        "\"log\" is not an ADIF log"},
       {"UTF-16 README", testing::Utf16Of("README\r\nnothing here\r\n", false),
        ImportStatus::NotAdif, "\"log\" is not an ADIF log"},
       {"ADX", adx, ImportStatus::Adx, "\"log\" is an ADX log: export it as ADI"},
-      {"ADX after a byte order mark and blanks", "\xEF\xBB\xBF\r\n  " + adx, ImportStatus::Adx,
-       "\"log\" is an ADX log: export it as ADI"},
+      {"ADX after a byte order mark and blanks", std::string("\xEF\xBB\xBF\r\n  ") + adx,
+       ImportStatus::Adx, "\"log\" is an ADX log: export it as ADI"},
       {"UTF-16 ADX", testing::Utf16Of(adx, true), ImportStatus::Adx,
        "\"log\" is an ADX log: export it as ADI"},
 #ifdef VORANTIS_HAVE_ZLIB
