@@ -28,11 +28,11 @@
 #include "Import.h"
 #include "LogGenerator.h"
 #include "Progress.h"
-#include "io/ByteBuffer.h"
-#include "io/FileReader.h"
 #include "hands/CallIndex.h"
+#include "io/ByteBuffer.h"
 #include "reference/Reference.h"
 #include "support/TempDir.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ LogFolder& Logs() {
 
 std::string ReadLog(std::int64_t contacts) {
   std::string bytes, reason;
-  if (!ReadWholeFile(Logs().PathOf(contacts), bytes, reason))
+  if (!testing::ReadWholeFile(Logs().PathOf(contacts), bytes, reason))
     Fail("cannot read the log: " + reason);
   return bytes;
 }
@@ -131,7 +131,7 @@ void BM_ReadWholeFile(benchmark::State& state) {
   for (auto _ : state) {
     ByteBuffer bytes;
     std::string reason;
-    if (!ReadWholeFile(path, bytes, reason)) {
+    if (!testing::ReadWholeFile(path, bytes, reason)) {
       state.SkipWithError(reason.c_str());
       return;
     }

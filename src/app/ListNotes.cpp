@@ -29,6 +29,8 @@ QString WhyNoneKept(const ImportStats& Stats) {
     reasons.append(QStringLiteral("%1 without a known band").arg(Stats.InvalidBand));
   if (Stats.InvalidMode > 0)
     reasons.append(QStringLiteral("%1 without a known mode").arg(Stats.InvalidMode));
+  if (Stats.OtherModes > 0)
+    reasons.append(QStringLiteral("%1 in other modes").arg(Stats.OtherModes));
   if (Stats.OtherBandOrMode > 0)
     reasons.append(QStringLiteral("%1 on other bands or modes").arg(Stats.OtherBandOrMode));
   return reasons.join(QStringLiteral(", "));
@@ -51,7 +53,9 @@ ListNote ImportNote(const std::string& FileName, std::string_view Band,
   const QString file = FileText(FileName);
   switch (Result.Status) {
     case ImportStatus::Unreadable:
-      return {FileText(CannotReadMessage(FileName, Result.ErrorReason)), {}};
+    case ImportStatus::NotAdif:
+    case ImportStatus::Adx:
+      return {FileText(NotImportedMessage(FileName, Result)), {}};
     case ImportStatus::Cancelled:
       return {QStringLiteral("Import of %1 cancelled").arg(file), {}};
     case ImportStatus::Done:

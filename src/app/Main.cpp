@@ -322,9 +322,10 @@ void TForm1::RunImport(const QString& Path) {
   const ListNote note = ImportNote(FileNameOf(path), band.toStdString(), imported);
   ui->InputList->ShowNote(note.Placeholder, note.ToolTip);
   // Shown over the window as it is again, commands enabled.
-  if (imported.Status == ImportStatus::Unreadable)
-    FDialogs->ShowError(
-        this, QString::fromLocal8Bit(CannotReadMessage(FileNameOf(path), imported.ErrorReason)));
+  if (imported.Status == ImportStatus::Unreadable || imported.Status == ImportStatus::NotAdif ||
+      imported.Status == ImportStatus::Adx)
+    FDialogs->ShowError(this,
+                        QString::fromLocal8Bit(NotImportedMessage(FileNameOf(path), imported)));
 }
 
 void TForm1::Button4Click() {

@@ -15,6 +15,7 @@ std::string StatsObject(const ImportStats& stats) {
       {"invalid_call", stats.InvalidCall},
       {"invalid_band", stats.InvalidBand},
       {"invalid_mode", stats.InvalidMode},
+      {"in_other_modes", stats.OtherModes},
       {"other_band_or_mode", stats.OtherBandOrMode},
       {"kept", stats.Kept},
       {"distinct_calls", stats.DistinctCalls},

@@ -32,10 +32,18 @@ ImportResult Import(const Options& options, const std::string& file, ProgressSin
   return ImportAdifDescriptor(STDIN_FILENO, band, kStandardInputCaption, progress);
 }
 
-std::string CannotRead(const std::string& file, const std::string& reason) {
-  if (file == kStandardInputName)
-    return "cannot read " + std::string(kStandardInputCaption) + ": " + reason;
-  return "cannot read \"" + file + "\": " + reason;
+// Why a file was not imported: unreadable, not an ADIF log, an ADX log.
+std::string NotImported(const std::string& file, const ImportResult& imported) {
+  const std::string name = file == kStandardInputName ? std::string(kStandardInputCaption)
+                                                      : "\"" + file + "\"";
+  switch (imported.Status) {
+    case ImportStatus::NotAdif:
+      return name + " is not an ADIF log";
+    case ImportStatus::Adx:
+      return name + " is an ADX log: export it as ADI";
+    default:
+      return "cannot read " + name + ": " + imported.ErrorReason;
+  }
 }
 
 bool ShowsBar(const Options& options) {
@@ -50,9 +58,10 @@ int RunFile(const Options& options, const std::string& file, Report& report, Che
   ProgressSink& progress = bar ? static_cast<ProgressSink&>(*bar) : none;
 
   ImportResult imported = Import(options, file, progress);
-  if (imported.Status == ImportStatus::Unreadable) {
+  if (imported.Status == ImportStatus::Unreadable || imported.Status == ImportStatus::NotAdif ||
+      imported.Status == ImportStatus::Adx) {
     if (bar) bar->Finish(false);
-    report.CannotRead(file, CannotRead(file, imported.ErrorReason));
+    report.CannotRead(file, NotImported(file, imported));
     return kCannotRead;
   }
 

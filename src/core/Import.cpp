@@ -8,14 +8,20 @@
 #include <memory>
 #include <new>
 
+#include "ImportSource.h"
 #include "adif/AdifField.h"
 #include "adif/AdifRecords.h"
+#include "adif/AdifTagFinder.h"
+#include "adif/RecordFields.h"
 #include "adif/RecordScanner.h"
 #include "contacts/BandMode.h"
 #include "contacts/BaseCall.h"
 #include "contacts/QsoData.h"
 #include "io/BlockBuffer.h"
+#include "io/DecodedLog.h"
+#include "io/DescriptorSource.h"
 #include "io/FileReader.h"
+#include "io/MemorySource.h"
 #include "io/Platform.h"
 #include "text/DistinctCalls.h"
 #include "text/StrFunct.h"
@@ -24,15 +30,12 @@ namespace vorantis {
 namespace {
 
 using internal::BlockBuffer;
+using internal::ByteSource;
 using internal::kBlockSize;
-using internal::kScanPadding;
 using internal::RecordSpan;
 
 // The caption of the phase that reads the file before it is analysed.
 constexpr std::string_view kReadingCaption = "Reading ADIF file: ";
-
-// Far beyond any real log, and below what record positions can count.
-constexpr std::uint64_t kLargestFile = (std::uint64_t{4} << 30) - 1;
 
 // A byte search for the short texts of calls, quicker there than memchr.
 bool Holds(std::string_view text, char c) {
@@ -61,76 +64,13 @@ class ContactCollector : public internal::RecordSink {
   void OnRecord(const RecordSpan& record) override {
     ++stats_.Records;
     ContactFields fields;
-    if (!record.TagsWhole || !ReadInPlace(record, fields)) ReadJoined(record.Bytes, fields);
+    fields_.Read(record, fields);
     Check(fields);
   }
 
   std::vector<std::string> TakeCalls() { return calls_.TakeLines(); }
 
  private:
-  // Reads the fields from the record's bytes as they stand, allowing for
-  // what the record text would differ in: tag names are found in any letter
-  // case (the scanner did so), letters after a "<" in a field's data are
-  // upper-cased, and data that runs past the record's end takes its closing
-  // carriage return. False when a line end falls inside a field the import
-  // reads (or keeps it from being read): then only the joined text tells.
-  bool ReadInPlace(const RecordSpan& record, ContactFields& fields) {
-    if (!FieldAt(record, internal::kCallKey, fields.Call) ||
-        !FieldAt(record, internal::kBandKey, fields.Band) ||
-        (NeedsFreq(fields) && !FieldAt(record, internal::kFreqKey, fields.Freq)) ||
-        !FieldAt(record, internal::kModeKey, fields.Mode))
-      return false;
-    if (fields.Call && Holds(*fields.Call, '<')) {
-      callText_ = UpperCaseTags(*fields.Call);
-      fields.Call = callText_;
-    }
-    return true;
-  }
-
-  // FREQ counts only for a contact without a BAND text.
-  static bool NeedsFreq(const ContactFields& fields) {
-    return !fields.Band || fields.Band->empty();
-  }
-
-  bool FieldAt(const RecordSpan& record, std::size_t key, std::optional<std::string_view>& field) {
-    const std::size_t tag = record.Keys[key];
-    if (tag == internal::kNoKey) return true;
-    std::string_view data;
-    bool cutShort = false;
-    const bool read = ReadAdifFieldAt(record.Bytes, tag, data, cutShort);
-    if (record.HasLineEnds) {
-      if (!read || cutShort) return false;
-      const std::string_view span(
-          record.Bytes.data() + tag,
-          static_cast<std::size_t>(data.data() + data.size() - (record.Bytes.data() + tag)));
-      if (std::any_of(span.begin(), span.end(), [](char c) { return c == '\r' || c == '\n'; }))
-        return false;
-    }
-    if (!read) return true;
-    if (cutShort) {
-      std::string& text = cutShortText_[key];
-      text.assign(data);
-      text.push_back('\r');
-      data = text;
-    }
-    field = data;
-    return true;
-  }
-
-  // Joins the record into its record text and reads the fields there.
-  void ReadJoined(std::string_view bytes, ContactFields& fields) {
-    MakeRecordText(bytes, recordText_);
-    fields.Call = FieldOf("CALL", callText_);
-    fields.Band = FieldOf("BAND", bandText_);
-    fields.Freq = NeedsFreq(fields) ? FieldOf("FREQ", freqText_) : std::nullopt;
-    fields.Mode = FieldOf("MODE", modeText_);
-  }
-
-  std::optional<std::string_view> FieldOf(std::string_view name, std::string& value) {
-    if (!GetAdifField(name, recordText_, value)) return std::nullopt;
-    return value;
-  }
-
   void Check(const ContactFields& fields) {
     std::uint8_t band = 0;
     std::uint8_t mode = 0;
@@ -142,7 +82,8 @@ class ContactCollector : public internal::RecordSink {
         ++stats_.InvalidBand;
         return;
       case ContactVerdict::InvalidMode:
-        ++stats_.InvalidMode;
+        // A mode the code table does not hold is a mode all the same.
+        ++(fields.Mode && !fields.Mode->empty() ? stats_.OtherModes : stats_.InvalidMode);
         return;
       case ContactVerdict::Valid:
         break;
@@ -162,12 +103,7 @@ class ContactCollector : public internal::RecordSink {
   std::uint8_t band_;
   ImportStats& stats_;
   internal::DistinctCalls calls_;
-  std::string recordText_;
-  std::string callText_;
-  std::string bandText_;
-  std::string freqText_;
-  std::string modeText_;
-  std::array<std::string, internal::kContactKeys> cutShortText_;
+  internal::RecordFieldReader fields_;
 };
 
 // The import's two phases over a text that arrives in pieces: the first
@@ -184,24 +120,36 @@ class ImportRun {
     progress_.Start("Analyzing ADIF data: " + name_, lines, true);
     return true;
   }
-  // The same for a display that shows no totals: the lines are not counted
-  // first, and an empty text imports nothing all the same.
-  void BeginWithoutTotal() { progress_.Start("Analyzing ADIF data: " + name_, 0, true); }
+  // The same without a total: for a display that shows none, and for a pipe,
+  // whose lines cannot be counted first. Such a phase steps once per block
+  // read, not per line: a display redraws at every step of a phase without
+  // a total.
+  void BeginWithoutTotal() {
+    progress_.Start("Analyzing ADIF data: " + name_, 0, true);
+    stepsPerLine_ = false;
+  }
 
-  // Scans Text up to End (Text holds kScanPadding bytes more unless AtEnd);
-  // false when the operator cancelled.
+  // Scans Text up to End; false when the operator cancelled.
   bool Scan(const char* text, std::size_t end, bool atEnd) {
     scanner_.Scan(text, end, atEnd, collector_);
     const std::size_t lines = scanner_.Lines() - linesStepped_;
     linesStepped_ = scanner_.Lines();
-    return !progress_.StepsCancelled(lines);
+    return !progress_.StepsCancelled(stepsPerLine_ ? lines : 1);
   }
 
   internal::RecordScanner& Scanner() { return scanner_; }
 
-  ImportResult Finish() {
+  std::size_t Records() const { return result_.Stats.Records; }
+
+  // The second phase. TagsFound: whether the text held an ADIF tag, which
+  // makes it an ADIF log even without a record.
+  ImportResult Finish(bool tagsFound) {
     progress_.Start("Importing ADIF file: " + name_, result_.Stats.Records, true);
     if (progress_.StepsCancelled(result_.Stats.Records)) return Cancelled();
+    if (result_.Stats.Records == 0 && !tagsFound) {
+      result_.Status = ImportStatus::NotAdif;
+      return std::move(result_);
+    }
     result_.InputList = collector_.TakeCalls();
     result_.Stats.DistinctCalls = result_.InputList.size();
     BuildCallIndex(result_.InputList, result_.Index);
@@ -215,83 +163,165 @@ class ImportRun {
   ContactCollector collector_;
   internal::RecordScanner scanner_;
   std::size_t linesStepped_ = 0;
+  bool stepsPerLine_ = true;
 };
 
-// The first pass over a regular file, as the phase that reads it: its lines,
-// and how many of its bytes come before a Ctrl-Z. Failed leaves errno set.
-ReadStatus CountFileLines(int fd, std::string_view name, BlockBuffer& buffer,
-                          ProgressSink& progress, std::size_t& lines, std::uint64_t& length) {
-  platform::FileInfo info;
-  if (!platform::Stat(fd, info)) return ReadStatus::Failed;
+ImportResult WithStatus(ImportStatus status) {
+  ImportResult result;
+  result.Status = status;
+  return result;
+}
+
+ImportResult FailedRead(std::ptrdiff_t status, const ByteSource& source) {
+  if (status == internal::kReadCancelled) return Cancelled();
+  ImportResult result = WithStatus(ImportStatus::Unreadable);
+  result.ErrorReason = source.Reason();
+  return result;
+}
+
+// Puts the decoded text of a log held in memory (gzip, UTF-16) in place of
+// its bytes; false, with the result to give, for a log that is not read.
+bool DecodeInMemory(ByteBuffer& bytes, ImportResult& failure) {
+  internal::MemorySource memory(bytes.View());
+  internal::DecodedLog log(memory);
+  std::ptrdiff_t got = log.Open();
+  if (got == 0 && log.Form() == internal::LogForm::Adx) got = internal::kReadFailed;
+  if (got == 0 && !log.Decodes()) return true;
+  std::string text;
+  while (got >= 0) {
+    text.resize(text.size() + kBlockSize);
+    got = log.Read(text.data() + text.size() - kBlockSize, kBlockSize);
+    text.resize(text.size() - kBlockSize +
+                static_cast<std::size_t>(std::max<std::ptrdiff_t>(got, 0)));
+    if (got == 0) {
+      bytes = ByteBuffer(std::move(text));
+      return true;
+    }
+    if (text.size() > internal::kLargestLog) {
+      failure = Unreadable(EFBIG);
+      return false;
+    }
+  }
+  failure =
+      log.Form() == internal::LogForm::Adx ? WithStatus(ImportStatus::Adx) : FailedRead(got, log);
+  return false;
+}
+
+// A step of the reading phase for every block of the file read since the
+// last: false when the operator cancelled. The phase counts the file's
+// blocks; a decoder may read fewer at a time, and Cancel is asked for after
+// every read all the same.
+class ReadingSteps {
+ public:
+  ReadingSteps(const internal::DescriptorSource& raw, ProgressSink& progress)
+      : raw_(raw), progress_(progress) {}
+  bool Cancelled() {
+    const std::uint64_t blocks = (raw_.Consumed() + kBlockSize - 1) / kBlockSize;
+    const auto steps = static_cast<std::size_t>(blocks - stepped_);
+    stepped_ = blocks;
+    return steps > 0 ? progress_.StepsCancelled(steps) : progress_.Cancelled();
+  }
+
+ private:
+  const internal::DescriptorSource& raw_;
+  ProgressSink& progress_;
+  std::uint64_t stepped_ = 0;
+};
+
+// The first pass over a regular file, as the phase that reads it: the lines
+// of its text, and how many bytes of that text come before a Ctrl-Z (after
+// which nothing is read). Not 0: why it could not be counted.
+std::ptrdiff_t CountFileLines(int fd, const platform::FileInfo& info, std::string_view name,
+                              BlockBuffer& buffer, ProgressSink& progress, std::size_t& lines,
+                              std::uint64_t& length, ImportResult& failure) {
   const auto blocks = (info.Size + kBlockSize - 1) / kBlockSize;
   progress.Start(std::string(kReadingCaption) + std::string(name), static_cast<std::size_t>(blocks),
                  true);
+  internal::DescriptorSource raw(fd, true, progress);
+  internal::DecodedLog log(raw);
+  ReadingSteps steps(raw, progress);
+  std::ptrdiff_t status = log.Open();
+  if (status == 0 && log.Form() == internal::LogForm::Adx) {
+    failure = WithStatus(ImportStatus::Adx);
+    return 1;
+  }
   LineCounter counter;
   length = 0;
-  for (;;) {
-    const std::ptrdiff_t got = platform::Read(fd, buffer.Room(), kBlockSize);
-    if (got < 0) return ReadStatus::Failed;
-    if (got == 0) break;
-    const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
+  while (status >= 0) {
+    status = log.Read(buffer.Room(), kBlockSize);
+    if (status <= 0) break;
+    const std::string_view block(buffer.Room(), static_cast<std::size_t>(status));
     const std::string_view text = UpToCtrlZ(block);
     counter.Add(text);
     length += text.size();
-    if (length > kLargestFile) {
-      errno = EFBIG;
-      return ReadStatus::Failed;
+    if (length > internal::kLargestLog) {
+      failure = Unreadable(EFBIG);
+      return 1;
     }
     if (text.size() < block.size()) break;
-    if (progress.StepsCancelled(1)) return ReadStatus::Cancelled;
+    if (steps.Cancelled()) status = internal::kReadCancelled;
+  }
+  if (status < 0) {
+    failure = FailedRead(status, log);
+    return status;
   }
   lines = counter.Total();
-  return ReadStatus::Read;
+  return 0;
 }
 
-// The bytes of Fd before any Ctrl-Z, block after block: the scan of the
-// import. A display that shows totals gets the first phase's (the lines) from
-// a first, quicker pass over a regular file, read again from where it stood;
-// one that shows nothing is spared it, and a pipe is then read only once.
-ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
-                            ProgressSink& progress, bool countFirst) {
-  BlockBuffer buffer;
-  ImportRun run(band, name, progress);
-  std::uint64_t left = kLargestFile + 1;
-  if (countFirst) {
-    std::uint64_t start = 0;
-    if (!platform::Tell(fd, start)) return Unreadable(errno);
-    std::size_t lines = 0;
-    switch (CountFileLines(fd, name, buffer, progress, lines, left)) {
-      case ReadStatus::Failed:
-        return Unreadable(errno);
-      case ReadStatus::Cancelled:
-        return Cancelled();
-      case ReadStatus::Read:
-        break;
-    }
-    if (!run.Begin(lines)) return {};
-    if (!platform::SeekTo(fd, start)) return Unreadable(errno);
-  } else {
-    run.BeginWithoutTotal();
-  }
-
+// Decodes Raw and imports its text, read block after block up to its first
+// Ctrl-Z, but no more than Left bytes of it (what the first pass counted).
+ImportResult ImportText(ByteSource& raw, std::uint64_t left, BlockBuffer& buffer, ImportRun& run) {
+  internal::DecodedLog log(raw);
+  const std::ptrdiff_t opened = log.Open();
+  if (opened < 0) return FailedRead(opened, log);
+  if (log.Form() == internal::LogForm::Adx) return WithStatus(ImportStatus::Adx);
+  AdifTagFinder tags;
   std::uint64_t read = 0;
-  for (bool atEnd = false; !atEnd;) {
+  for (bool atEnd = left == 0; !atEnd;) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBlockSize));
-    const std::ptrdiff_t got = want == 0 ? 0 : platform::Read(fd, buffer.Room(), want);
-    if (got < 0) return Unreadable(errno);
-    const std::string_view block(buffer.Room(), static_cast<std::size_t>(got));
+    const std::ptrdiff_t got = log.Read(buffer.Room(), std::max(want, internal::kSmallestRead));
+    if (got < 0) return FailedRead(got, log);
+    const std::string_view block(buffer.Room(), std::min(static_cast<std::size_t>(got), want));
     const std::string_view text = UpToCtrlZ(block);
+    tags.Add(text);
     buffer.Added(text.size());
     read += text.size();
-    if (read > kLargestFile) return Unreadable(EFBIG);
-    left -= static_cast<std::uint64_t>(got);
+    if (read > internal::kLargestLog) return Unreadable(EFBIG);
+    left -= block.size();
     atEnd = got == 0 || left == 0 || text.size() < block.size();
     if (!run.Scan(buffer.Data(), buffer.Filled(), atEnd)) return Cancelled();
     const std::size_t kept = run.Scanner().Kept();
     buffer.DropFront(kept);
     run.Scanner().Rebase(kept);
   }
-  return run.Finish();
+  return run.Finish(tags.Found());
+}
+
+// Reads the text of a log from Fd, where it stands, block after block up to
+// its first Ctrl-Z, and imports it. A display that shows totals gets the
+// first phase's (the lines) from a first, quicker pass over a regular file,
+// read again from where it stood; a pipe (or a display that shows nothing)
+// is read only once, under a phase without a total.
+ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t band,
+                            std::string_view name, ProgressSink& progress) {
+  BlockBuffer buffer;
+  ImportRun run(band, name, progress);
+  std::uint64_t left = internal::kLargestLog + 1;
+  if (info.IsRegular && progress.WantsTotals()) {
+    std::uint64_t start = 0;
+    if (!platform::Tell(fd, start)) return Unreadable(errno);
+    std::size_t lines = 0;
+    ImportResult failure;
+    if (CountFileLines(fd, info, name, buffer, progress, lines, left, failure) != 0) return failure;
+    if (!platform::SeekTo(fd, start)) return Unreadable(errno);
+    if (!run.Begin(lines)) return WithStatus(ImportStatus::NotAdif);  // nothing to read
+  } else {
+    run.BeginWithoutTotal();
+  }
+
+  internal::DescriptorSource raw(fd, info.IsRegular, progress);
+  return ImportText(raw, left, buffer, run);
 }
 
 }  // namespace
@@ -299,24 +329,39 @@ ImportResult ImportInBlocks(int fd, std::uint8_t band, std::string_view name,
 std::string FormatImportStats(const ImportStats& s) {
   return "records " + std::to_string(s.Records) + ", invalid call " +
          std::to_string(s.InvalidCall) + ", invalid band " + std::to_string(s.InvalidBand) +
-         ", invalid mode " + std::to_string(s.InvalidMode) + ", other band or mode " +
+         ", invalid mode " + std::to_string(s.InvalidMode) + ", in other modes " +
+         std::to_string(s.OtherModes) + ", other band or mode " +
          std::to_string(s.OtherBandOrMode) + ", kept " + std::to_string(s.Kept) +
          ", distinct calls " + std::to_string(s.DistinctCalls);
 }
 
 ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::string_view FileName,
                              ProgressSink& Progress) {
+  ImportResult failure;
+  if (!DecodeInMemory(Bytes, failure)) return failure;
   const std::string_view text = UpToCtrlZ(Bytes.View());
   ImportRun run(BandCode, FileName, Progress);
-  if (!run.Begin(CountLines(text))) return {};
+  if (!run.Begin(CountLines(text))) return WithStatus(ImportStatus::NotAdif);
   // Scanned a block at a time, so that Cancel is looked at as often as when
-  // reading a file; the text beyond each block pads the scanner's look ahead.
+  // reading a file.
   for (std::size_t end = 0; end < text.size();) {
-    end = text.size() - end > kBlockSize + kScanPadding ? end + kBlockSize : text.size();
+    end = std::min(end + kBlockSize, text.size());
     if (!run.Scan(text.data(), end, end == text.size())) return Cancelled();
   }
-  return run.Finish();
+  return run.Finish(run.Records() > 0 || HoldsAdifTag(text));
 }
+
+namespace internal {
+
+ImportResult ImportFromSource(ByteSource& Source, std::uint8_t BandCode, std::string_view Name,
+                              ProgressSink& Progress) {
+  BlockBuffer buffer;
+  ImportRun run(BandCode, Name, Progress);
+  run.BeginWithoutTotal();
+  return ImportText(Source, kLargestLog + 1, buffer, run);
+}
+
+}  // namespace internal
 
 std::string FileNameOf(const std::string& Path) {
   const std::size_t slash = Path.find_last_of(platform::kPathSeparators);
@@ -335,33 +380,19 @@ ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_vie
   platform::FileInfo info;
   if (!platform::Stat(Fd, info)) return Unreadable(errno);
   if (info.IsDirectory) return Unreadable(EISDIR);
-  const std::string name(Name);
-  if (info.IsRegular) {
-    if (info.Size > kLargestFile) return Unreadable(EFBIG);
-    return ImportInBlocks(Fd, BandCode, name, Progress, Progress.WantsTotals());
+  if (info.IsRegular && info.Size > internal::kLargestLog) return Unreadable(EFBIG);
+  return ImportInBlocks(Fd, info, BandCode, Name, Progress);
+}
+
+std::string NotImportedMessage(const std::string& Name, const ImportResult& Result) {
+  switch (Result.Status) {
+    case ImportStatus::NotAdif:
+      return "\"" + Name + "\" is not an ADIF log";
+    case ImportStatus::Adx:
+      return "\"" + Name + "\" is an ADX log: export it as ADI";
+    default:
+      return CannotReadMessage(Name, Result.ErrorReason);
   }
-  if (!Progress.WantsTotals()) {
-    // Nothing to show: a pipe or a device is read once, in blocks, waiting
-    // for its writer as long as it takes.
-    if (!platform::MakeReadsWait(Fd)) return Unreadable(errno);
-    return ImportInBlocks(Fd, BandCode, name, Progress, false);
-  }
-  // A pipe or a device can be read only once, and its lines must be counted
-  // before the first phase: it is held in memory. A descriptor opened without
-  // waiting lets a pipe whose writer sends nothing be waited for a slice at a
-  // time, Cancel taken meanwhile.
-  ByteBuffer bytes;
-  ImportResult result;
-  switch (ReadToEnd(Fd, bytes, result.ErrorReason, Progress, std::string(kReadingCaption) + name)) {
-    case ReadStatus::Failed:
-      result.Status = ImportStatus::Unreadable;
-      return result;
-    case ReadStatus::Cancelled:
-      return Cancelled();
-    case ReadStatus::Read:
-      break;
-  }
-  return ImportAdifBytes(std::move(bytes), BandCode, name, Progress);
 }
 
 }  // namespace vorantis

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Progress.h"
-#include "io/ByteBuffer.h"
-#include "io/FileReader.h"    // CannotReadMessage: the text for an unreadable file
 #include "contacts/BandMode.h"  // the band choices and their codes
 #include "hands/CallIndex.h"
+#include "io/ByteBuffer.h"
+#include "io/FileReader.h"  // CannotReadMessage: the text for an unreadable file
 
 namespace vorantis {
 
@@ -22,13 +22,21 @@ struct ImportStats {
   std::size_t InvalidCall = 0;
   std::size_t InvalidBand = 0;
   std::size_t InvalidMode = 0;
+  // Valid but for a mode outside the code table (FT8, FT4, ...): not faults.
+  std::size_t OtherModes = 0;
   std::size_t OtherBandOrMode = 0;
   std::size_t Kept = 0;
   std::size_t DistinctCalls = 0;
 };
 std::string FormatImportStats(const ImportStats& Stats);
 
-enum class ImportStatus { Done, Cancelled, Unreadable };
+enum class ImportStatus {
+  Done,
+  Cancelled,
+  Unreadable,
+  NotAdif,  // no record and no ADIF tag at all: a PDF, a README, a program
+  Adx,      // ADIF's XML form, which is not read
+};
 
 struct ImportResult {
   ImportStatus Status = ImportStatus::Done;
@@ -38,28 +46,37 @@ struct ImportResult {
   ImportStats Stats;
 };
 
-// Imports the bytes of a log. FileName (without its folder) goes into the
-// progress captions. Cancel, at any step of either phase, leaves the input
-// list and the index empty.
+// Imports the bytes of a log held in memory (decoded first when they are
+// gzip or UTF-16, as a file's are). FileName (without its folder) goes into
+// the progress captions. Cancel, at any step of either phase, leaves the
+// input list and the index empty. Text with no record and no ADIF tag at all
+// gives NotAdif, an ADX log Adx, both with empty lists.
 ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::string_view FileName,
                              ProgressSink& Progress);
 
 // Reads the file at Path and imports it, naming it in the progress captions
-// without its folder. The two phases of the import follow a phase that reads
-// the file ("Reading ADIF file: NAME", a step per block, cancellable): for a
-// regular file it counts the lines that the first import phase steps through
-// (a display without totals is spared it), a pipe or a device is read into
-// memory, waited for a slice at a time while its writer sends nothing. The
-// file is read in blocks: memory holds a block and the record being read,
-// not the file. A file that cannot be read gives Unreadable with empty lists
-// (see CannotReadMessage for the text to show).
+// without its folder. The file is read in blocks through the decoders its
+// first bytes call for (gzip, UTF-16 with a byte order mark; an ADX log is
+// refused), up to its first Ctrl-Z: memory holds a block and the record
+// being read, not the file. For a regular file under a display that shows
+// totals, the two phases of the import follow a phase that counts the lines
+// the first one steps through ("Reading ADIF file: NAME", a step per block
+// of the file, cancellable). A pipe or a device is read once, under a first
+// phase without a total; before every read it is waited for a slice at a
+// time, Cancel taken meanwhile, so a named pipe waits for its writer. A file
+// that cannot be read gives Unreadable with empty lists (see
+// NotImportedMessage for the text to show).
 ImportResult ImportAdifFile(const std::string& Path, std::uint8_t BandCode, ProgressSink& Progress);
 
 // The same for the open descriptor Fd (standard input, for one), read from
-// where it stands and named Name in the captions. A pipe is read once in
-// blocks when Progress shows no totals, held in memory otherwise.
+// where it stands and named Name in the captions.
 ImportResult ImportAdifDescriptor(int Fd, std::uint8_t BandCode, std::string_view Name,
                                   ProgressSink& Progress);
+
+// What to tell the operator about a log named Name that was not imported
+// (Unreadable, NotAdif, Adx): Cannot read "NAME": REASON, "NAME" is not an
+// ADIF log, "NAME" is an ADX log: export it as ADI.
+std::string NotImportedMessage(const std::string& Name, const ImportResult& Result);
 
 // The last component of Path: what the captions call the file.
 std::string FileNameOf(const std::string& Path);

@@ -14,6 +14,7 @@
 #include "Import.h"
 #include "adif/AdifRecords.h"
 #include "reference/Reference.h"
+#include "support/LogForms.h"
 #include "support/Printing.h"
 #include "support/RecordingProgress.h"
 #include "text/StrFunct.h"
@@ -77,8 +78,7 @@ void CheckInputList(const std::vector<std::string>& inputList, Report& report) {
 // their order: the pieces are the upper-cased call's leading non-digits, those
 // followed by the digit run after them (or by NUL) and the capitals after the
 // digit run.
-void CheckIndex(const std::vector<std::string>& inputList, const CallIndex& index,
-                Report& report) {
+void CheckIndex(const std::vector<std::string>& inputList, const CallIndex& index, Report& report) {
   const std::size_t n = index.PrefixLetterList.size();
   if (index.PrefixList.size() != n || index.SuffixList.size() != n) {
     report.Fail("index lists differ in length: " + std::to_string(n) + ", " +
@@ -122,14 +122,18 @@ void CheckIndex(const std::vector<std::string>& inputList, const CallIndex& inde
 
 void CheckImport(std::string_view bytes, const ImportResult& result,
                  const RecordingProgress& progress, Report& report) {
-  report.Expect(result.Status == ImportStatus::Done, "import did not end as done");
+  report.Expect(result.Status == ImportStatus::Done || result.Status == ImportStatus::NotAdif,
+                "import did not end as done");
+  if (result.Status == ImportStatus::NotAdif)
+    report.Expect(result.Stats.Records == 0 && result.InputList.empty(),
+                  "records in a text that is not an ADIF log");
   CheckInputList(result.InputList, report);
   CheckIndex(result.InputList, result.Index, report);
 
   const ImportStats& s = result.Stats;
-  report.Expect(
-      s.Records == s.InvalidCall + s.InvalidBand + s.InvalidMode + s.OtherBandOrMode + s.Kept,
-      "record counts do not add up");
+  report.Expect(s.Records == s.InvalidCall + s.InvalidBand + s.InvalidMode + s.OtherModes +
+                                 s.OtherBandOrMode + s.Kept,
+                "record counts do not add up");
   report.Expect(s.DistinctCalls == result.InputList.size(), "distinct calls != input list size");
   report.Expect(result.InputList.size() <= s.Kept, "more input items than kept contacts");
 
@@ -432,6 +436,9 @@ void CompareWithReferenceImport(std::string_view bytes, std::uint8_t band, std::
   CompareProgress(fastProgress, plainProgress, report);
   report.Expect(plain.Cancelled == (fast.Status == ImportStatus::Cancelled),
                 "cancel differs from the reference import");
+  if (!plain.Cancelled)
+    report.Expect(plain.NotAdif == (fast.Status == ImportStatus::NotAdif),
+                  "not an ADIF log for one import only");
   if (fast.InputList != plain.InputList) {
     report.Fail("input list differs from the reference import");
     return;
@@ -445,7 +452,8 @@ void CompareWithReferenceImport(std::string_view bytes, std::uint8_t band, std::
   const ImportStats& s = fast.Stats;
   report.Expect(s.Records == c.Records && s.InvalidCall == c.InvalidCall &&
                     s.InvalidBand == c.InvalidBand && s.InvalidMode == c.InvalidMode &&
-                    s.OtherBandOrMode == c.OtherBandOrMode && s.Kept == c.Kept,
+                    s.OtherModes == c.OtherModes && s.OtherBandOrMode == c.OtherBandOrMode &&
+                    s.Kept == c.Kept,
                 "import counts differ from the reference import");
 }
 
@@ -469,13 +477,15 @@ void CompareWithReferenceSearch(HandSearch search, const CallIndex& index, std::
 
 // ----- One band -------------------------------------------------------------
 
-void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Report& report) {
+// The import of Bytes, whose decoded text is Text.
+void CheckBand(std::string_view bytes, std::string_view text, std::uint8_t band, std::uint64_t hash,
+               Report& report) {
   const std::string context = "band " + std::to_string(band);
   report.SetContext(context);
   RecordingProgress importProgress;
   const ImportResult imported =
       ImportAdifBytes(std::string(bytes), band, kFileName, importProgress);
-  CheckImport(bytes, imported, importProgress, report);
+  CheckImport(text, imported, importProgress, report);
 
   // For a quarter of the inputs, press Cancel at a question chosen from the
   // bytes (or never, one past the last question).
@@ -493,15 +503,15 @@ void CheckBand(std::string_view bytes, std::uint8_t band, std::uint64_t hash, Re
       report.Expect(progress.Questions == cancelAt, "import went on asking after Cancel");
     } else {
       report.Expect(
-          cancelled.Status == ImportStatus::Done && cancelled.InputList == imported.InputList,
+          cancelled.Status == imported.Status && cancelled.InputList == imported.InputList,
           "import without cancel differs");
     }
-    if (bytes.size() <= kReferenceImportBytes)
-      CompareWithReferenceImport(bytes, band, cancelAt, cancelled, progress, report);
+    if (text.size() <= kReferenceImportBytes)
+      CompareWithReferenceImport(text, band, cancelAt, cancelled, progress, report);
   }
-  if (bytes.size() <= kReferenceImportBytes) {
+  if (text.size() <= kReferenceImportBytes) {
     report.SetContext(context + ", reference import");
-    CompareWithReferenceImport(bytes, band, 0, imported, importProgress, report);
+    CompareWithReferenceImport(text, band, 0, imported, importProgress, report);
   }
 
   const CallIndex& index = imported.Index;
@@ -548,7 +558,19 @@ std::vector<std::string> CheckPipeline(std::string_view Bytes) {
   std::vector<std::string> failures;
   Report report(failures);
   const std::uint64_t hash = HashOf(Bytes);
-  for (std::uint8_t band : kBandChoiceCodes) CheckBand(Bytes, band, hash, report);
+  // Bytes that decode (gzip, UTF-16) are imported as their text.
+  std::string text;
+  const testing::LogKind kind = testing::DecodedText(Bytes, text);
+  if (kind != testing::LogKind::Text) {
+    NullProgress progress;
+    const ImportResult result = ImportAdifBytes(std::string(Bytes), kBand40M, kFileName, progress);
+    report.Expect(result.Status == (kind == testing::LogKind::Adx ? ImportStatus::Adx
+                                                                  : ImportStatus::Unreadable),
+                  "an ADX log or damaged data imported");
+    report.Expect(result.InputList.empty(), "calls from a log that was not read");
+    return failures;
+  }
+  for (std::uint8_t band : kBandChoiceCodes) CheckBand(Bytes, text, band, hash, report);
   return failures;
 }
 

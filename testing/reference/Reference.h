@@ -71,14 +71,20 @@ std::string BaseCall(std::string_view Call);
 
 struct ImportOutcome {
   bool Cancelled = false;
+  // No record and no ADIF tag in the whole text: not an ADIF log.
+  bool NotAdif = false;
   std::vector<std::string> InputList;
   CallIndex Index;
   ImportStats Counts;  // DistinctCalls is the length of InputList
 };
 
-// The import of a file's bytes for one band code. FileName (without folder)
-// goes into both progress captions. A cancel seen after any step leaves the
-// input list and the index empty.
+// Whether the text holds an ADIF tag: "<", a field name (1 to 64 letters,
+// digits or "_"), ":" and a digit; or "<EOH>" or "<EOR>" in any case.
+bool HoldsAdifTag(std::string_view Text);
+
+// The import of a file's text (decoded: UTF-8 or single bytes) for one band code. FileName (without
+// folder) goes into both progress captions. A cancel seen after any step leaves the input list and
+// the index empty.
 ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t BandCode,
                               std::string_view FileName, ProgressSink& Progress);
 

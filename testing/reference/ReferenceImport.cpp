@@ -50,6 +50,25 @@ bool ListHolds(const std::vector<std::string>& List, std::string_view S) {
   return false;
 }
 
+bool HoldsAdifTag(std::string_view Text) {
+  const std::size_t N = Text.size();
+  for (std::size_t P = 1; P <= N; ++P) {
+    if (At(Text, P) != '<') continue;
+    std::string Name;
+    std::size_t Q = P + 1;
+    while (Q <= N && Name.size() < 64 &&
+           (IsDigit(At(Text, Q)) || At(Text, Q) == '_' ||
+            (Upper(At(Text, Q)) >= 'A' && Upper(At(Text, Q)) <= 'Z'))) {
+      Name += Upper(At(Text, Q));
+      ++Q;
+    }
+    if (Name.empty() || Q > N) continue;
+    if (At(Text, Q) == ':' && Q + 1 <= N && IsDigit(At(Text, Q + 1))) return true;
+    if (At(Text, Q) == '>' && (Name == "EOH" || Name == "EOR")) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> ReadLines(std::string_view Bytes) {
   std::vector<std::string> Lines;
   std::string Current;
@@ -361,7 +380,10 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t Band, std::st
                               ProgressSink& Progress) {
   ImportOutcome Out;
   const std::vector<std::string> Lines = ReadLines(Bytes);
-  if (Lines.empty()) return Out;
+  if (Lines.empty()) {
+    Out.NotAdif = true;  // nothing at all before the end or a Ctrl-Z
+    return Out;
+  }
 
   Progress.Start("Analyzing ADIF data: " + std::string(FileName), Lines.size(), true);
   AssembledRecords Assembled = AssembleRecords(Lines, Progress);
@@ -385,7 +407,15 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t Band, std::st
     if (!ParseQso(Record, Reason, Contact)) {
       if (Reason.starts_with("INVALID CALL: ")) ++Out.Counts.InvalidCall;
       if (Reason.starts_with("INVALID BAND: ")) ++Out.Counts.InvalidBand;
-      if (Reason.starts_with("INVALID MODE: ")) ++Out.Counts.InvalidMode;
+      // A contact in a mode outside the code table (its MODE holds a text,
+      // FT8 say) is counted in other modes; without a mode text it is invalid.
+      std::string Mode;
+      if (Reason.starts_with("INVALID MODE: ")) {
+        if (GetAdifField("MODE", Record, Mode) && !Mode.empty())
+          ++Out.Counts.OtherModes;
+        else
+          ++Out.Counts.InvalidMode;
+      }
       continue;
     }
     if (Contact.Band != Band || Contact.Mode != 2) {
@@ -398,6 +428,12 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t Band, std::st
   }
   Out.Counts.DistinctCalls = Out.InputList.size();
   reference::BuildCallIndex(Out.InputList, Out.Index);
+  // A log with no record is still one when it holds a tag (a header alone).
+  if (Records.empty()) {
+    std::size_t End = 0;
+    while (End < Bytes.size() && Bytes[End] != kCtrlZ) ++End;
+    Out.NotAdif = !HoldsAdifTag(Bytes.substr(0, End));
+  }
   return Out;
 }
 

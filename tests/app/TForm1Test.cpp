@@ -574,10 +574,11 @@ class TForm1Test : public QObject {
         "No 40M SSB contacts in notes.adi: 2 records, 2 without a known band",
         "notes.adi on 40M: 2 records read, 0 SSB contacts kept, 0 distinct calls");
     row("every reason",
-        Qso("Q1") + Qso("Q2CD", "11M") + Qso("Q3EF", "40M", "XYZ") + Qso("Q4GH", "40M", "CW"),
-        "No 40M SSB contacts in notes.adi: 4 records, 1 without a valid call, 1 without a known "
-        "band, 1 without a known mode, 1 on other bands or modes",
-        "notes.adi on 40M: 4 records read, 0 SSB contacts kept, 0 distinct calls");
+        Qso("Q1") + Qso("Q2CD", "11M") + Qso("Q3EF", "40M", "") + Qso("Q5XY", "40M", "FT8") +
+            Qso("Q4GH", "40M", "CW"),
+        "No 40M SSB contacts in notes.adi: 5 records, 1 without a valid call, 1 without a known "
+        "band, 1 without a known mode, 1 in other modes, 1 on other bands or modes",
+        "notes.adi on 40M: 5 records read, 0 SSB contacts kept, 0 distinct calls");
     row("no records", testing::Header(), "No ADIF records in notes.adi",
         "notes.adi on 40M: 0 records read, 0 SSB contacts kept, 0 distinct calls");
   }
@@ -889,23 +890,33 @@ class TForm1Test : public QObject {
     QVERIFY(FDialogs->Errors.isEmpty());
   }
 
-  // A file that cannot be read is named in an error box with the reason; the
-  // lists of the last import are gone.
+  // A file that cannot be read, or is no ADI log, is named in an error box
+  // with the reason; the lists of the last import are gone.
   void unreadableFileShowsWhyAndEmptiesLists_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isDirectory");
+    QTest::addColumn<QByteArray>("content");  // of a file written first, unless empty
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing.adi" << false
+    QTest::newRow("missing") << "missing.adi" << false << QByteArray()
                              << R"(Cannot read "missing.adi": No such file or directory)";
-    QTest::newRow("directory") << "logs.adi" << true << R"(Cannot read "logs.adi": Is a directory)";
+    QTest::newRow("directory") << "logs.adi" << true << QByteArray()
+                               << R"(Cannot read "logs.adi": Is a directory)";
+    QTest::newRow("not an ADIF log")
+        << "manual.pdf" << false << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\n")
+        << R"("manual.pdf" is not an ADIF log)";
+    QTest::newRow("ADX") << "log.adx" << false
+                         << QByteArray("<?xml version=\"1.0\"?>\n<ADX><RECORDS></RECORDS></ADX>\n")
+                         << R"("log.adx" is an ADX log: export it as ADI)";
   }
   void unreadableFileShowsWhyAndEmptiesLists() {
     QFETCH(QString, name);
     QFETCH(bool, isDirectory);
+    QFETCH(QByteArray, content);
     QFETCH(QString, message);
     ImportCalls({"Q5XY", "Q7XY"});
     QCOMPARE(InputList()->model()->rowCount(), 2);
     if (isDirectory) QVERIFY(QDir(FDir.path()).mkpath(name));
+    if (!content.isEmpty()) WriteLog(name, content.toStdString());
     Import(FDir.filePath(name));
     QCOMPARE(FDialogs->Errors, QStringList{message});
     QCOMPARE(FDialogs->ImportEnabledAtError, QList<bool>{true});  // the command has ended
@@ -974,7 +985,8 @@ class TForm1Test : public QObject {
       Import(path);
     }
     ::close(writer);
-    QCOMPARE(captions, QStringList{"Reading ADIF file: silent.fifo"});
+    // A pipe is read once, under the first phase of the import itself.
+    QCOMPARE(captions, QStringList{"Analyzing ADIF data: silent.fifo"});
     QVERIFY(!FForm->CommandRunning());
     QTRY_VERIFY(!FForm->isVisible());
     QCOMPARE(InputList()->model()->rowCount(), 0);

@@ -32,8 +32,8 @@ const std::string kCalls =
     "Q5XY\nq7xy\nQ9XY\nQ7CAB\nQ7CAD\nQ3\xe9"
     "F\n";
 const std::string kStats =
-    "vorantis-cli: records 8, invalid call 0, invalid band 0, invalid mode 0, other band or mode "
-    "2, kept 6, "
+    "vorantis-cli: records 8, invalid call 0, invalid band 0, invalid mode 0, in other modes 0, "
+    "other band or mode 2, kept 6, "
     "distinct calls 6\n";
 const std::string kSearchNames =
     "pairs, three-of-a-kind, straights, flushes, straight-flushes or royal-flushes";
@@ -138,9 +138,9 @@ TEST_F(CliTest, ProgressBarCanBeTurnedOff) {
   }
 }
 
-TEST_F(CliTest, EmptyLogPrintsNothing) {
+TEST_F(CliTest, LogWithoutContactsPrintsNothing) {
   for (const std::string search : {"", "pairs"}) {
-    std::vector<std::string> args{"--band", "160M", WriteLog("empty.adi", "")};
+    std::vector<std::string> args{"--band", "160M", WriteLog("empty.adi", "<EOH>\n")};
     if (!search.empty()) args.insert(args.begin(), {"--search", search});
     const Outcome outcome = Run(args);
     EXPECT_EQ(outcome.Status, 0);
@@ -347,7 +347,14 @@ std::vector<Case> Cases() {
      kCalls, kStats},
     {"StandardInputSearched", {"--band", "40M", "--search", "royal-flushes", "-"},
      Stdin(Input::Pipe, kLog), 0, kRoyalFlushes, kRoyalNotes},
-    {"StandardInputEmpty", {"--band", "40M", "-"}, Stdin(Input::Null), 0, "", ""},
+    {"StandardInputEmptyIsNoLog", {"--band", "40M", "-"}, Stdin(Input::Null), 1, "",
+     "vorantis-cli: standard input is not an ADIF log\n"},
+    {"StandardInputNotAnAdifLog", {"--band", "40M", "-"}, Stdin(Input::Pipe, "%PDF-1.4\n"), 1, "",
+     "vorantis-cli: standard input is not an ADIF log\n"},
+    {"StandardInputAnAdxLog", {"--band", "40M", "-"},
+     Stdin(Input::Pipe, "<?xml version=\"1.0\"?>\n<ADX></ADX>\n"), 1, "",
+     "vorantis-cli: standard input is an ADX log: export it as ADI\n"},
+    {"StandardInputHeaderOnly", {"--band", "40M", "-"}, Stdin(Input::Pipe, "<EOH>\n"), 0, "", ""},
     {"StandardInputClosed", {"--band", "40M", "-"}, Stdin(Input::Closed), 1, "",
      "vorantis-cli: cannot read standard input: Bad file descriptor\n"},
     {"StandardInputIsAFolder", {"--band", "40M", "-"}, Stdin(Input::Directory), 1, "",

@@ -54,7 +54,7 @@ TEST_F(FormatTest, JsonHoldsEachFilesCallsGroupsNotesAndStats) {
        "{\n  \"band\": \"75M\",\n  \"search\": \"royal-flushes\",\n  \"files\": [\n    {\n"
        "      \"file\": \"log.adi\",\n      \"groups\": [],\n      \"notes\": [],\n"
        "      \"stats\": {\"records\": 7, \"invalid_call\": 0, \"invalid_band\": 0, "
-       "\"invalid_mode\": 0, \"other_band_or_mode\": 7, \"kept\": 0, \"distinct_calls\": 0}\n"
+       "\"invalid_mode\": 0, \"in_other_modes\": 0, \"other_band_or_mode\": 7, \"kept\": 0, \"distinct_calls\": 0}\n"
        "    }\n  ]\n}\n"},
       {"several files, one unreadable",
        {"-b", "40M", "-s", "royal-flushes", "--format=json", "log.adi", "gone.adi"},

@@ -3,6 +3,7 @@
 
 #include "adif/AdifRecords.h"
 #include "support/CaseNames.h"
+#include "support/RecordList.h"
 #include "support/RecordingProgress.h"
 
 namespace vorantis {

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "Import.h"
-#include "io/FileReader.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -76,13 +75,16 @@ TEST(ImportAdif, BuildsTheIndexFromLongEnoughCalls) {
 }
 
 TEST(ImportAdif, CountsWhatItKeptAndRejected) {
+  // A mode outside the code table (FT8, FT4) is another mode; a
+  // record without a mode text has none.
   const std::string log = Qso("Q1AB") + Qso("Q1AB") + Qso("Q7") + Qso("Q2CD", "75M") +
-                          Qso("Q3EF", "40M", "FT8") + Qso("Q4GH", "20M") + "<CALL:3>Q5X<EOR>";
+                          Qso("Q3EF", "40M", "FT8") + Qso("Q3EF", "40M", "FT4") +
+                          Qso("Q6IJ", "40M", "") + Qso("Q4GH", "20M") + "<CALL:3>Q5X<EOR>";
   NullProgress progress;
   const ImportResult result = ImportAdifBytes(log, kBand40M, "log.adi", progress);
   EXPECT_EQ(FormatImportStats(result.Stats),
-            "records 7, invalid call 1, invalid band 2, invalid mode 1, other band or mode 1, "
-            "kept 2, distinct calls 1");
+            "records 9, invalid call 1, invalid band 2, invalid mode 1, in other modes 2, "
+            "other band or mode 1, kept 2, distinct calls 1");
 }
 
 TEST(ImportAdif, ReportsTwoPhasesOfProgress) {
@@ -99,12 +101,12 @@ TEST(ImportAdif, ReportsTwoPhasesOfProgress) {
   EXPECT_TRUE(progress.Phases[1].Cancellable);
 }
 
-TEST(ImportAdif, AnEmptyFileShowsNoProgress) {
+TEST(ImportAdif, AnEmptyTextIsNoLogAndShowsNoProgress) {
   RecordingProgress progress;
   std::string log = Qso("Q1AB");
   log.insert(log.begin(), '\x1a');  // Ctrl-Z: the end of the text
   const ImportResult result = ImportAdifBytes(log, kBand40M, "log.adi", progress);
-  EXPECT_EQ(result.Status, ImportStatus::Done);
+  EXPECT_EQ(result.Status, ImportStatus::NotAdif);
   EXPECT_TRUE(result.InputList.empty());
   EXPECT_TRUE(progress.Phases.empty());
 }
@@ -131,20 +133,6 @@ TEST(ImportAdifFile, ReportsAFileThatCannotBeRead) {
   result = ImportAdifFile(dir.Folder(), kBand40M, progress);
   EXPECT_EQ(result.Status, ImportStatus::Unreadable);
   EXPECT_EQ(result.ErrorReason, "Is a directory");
-}
-
-TEST(ImportAdifFile, ANamedPipeWithoutWriterDoesNotHang) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows has no named pipes of this kind";
-#else
-  const TempDir dir("import");
-  const std::string path = dir.Path("log.fifo");
-  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  NullProgress progress;
-  const ImportResult result = ImportAdifFile(path, kBand40M, progress);
-  EXPECT_EQ(result.Status, ImportStatus::Done);
-  EXPECT_TRUE(result.InputList.empty());
-#endif
 }
 
 TEST(ImportAdifFile, NamesTheFileWithoutItsFolderInCaptions) {

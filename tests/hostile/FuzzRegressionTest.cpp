@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "io/FileReader.h"
 #include "properties/AdifFieldChecks.h"
+#include "properties/BlockReaderChecks.h"
 #include "properties/PipelineChecks.h"
+#include "support/WholeFile.h"
 
 namespace vorantis {
 namespace {
@@ -38,7 +39,7 @@ std::size_t Replay(const fs::path& folder, const Check& check) {
     SCOPED_TRACE(file.string());
     std::string bytes;
     std::string reason;
-    if (!ReadWholeFile(file.string(), bytes, reason)) {
+    if (!testing::ReadWholeFile(file.string(), bytes, reason)) {
       ADD_FAILURE() << reason;
       continue;
     }
@@ -65,12 +66,12 @@ TEST_P(FuzzRegressionTest, CorpusPasses) {
       << "no corpus for " << GetParam().Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
-                         ::testing::Values(Target{"fuzz_pipeline", properties::CheckPipeline},
-                                           Target{"fuzz_adif_field", properties::CheckAdifField}),
-                         [](const ::testing::TestParamInfo<Target>& info) {
-                           return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FuzzRegressionTest,
+    ::testing::Values(Target{"fuzz_pipeline", properties::CheckPipeline},
+                      Target{"fuzz_adif_field", properties::CheckAdifField},
+                      Target{"fuzz_block_reader", properties::CheckBlockReader}),
+    [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace vorantis

@@ -80,6 +80,8 @@ struct HostileLog {
   std::size_t InvalidCall;
   std::size_t InvalidBand;
   std::size_t InvalidMode;
+  // Text without a single ADIF tag is no ADIF log.
+  ImportStatus Status = ImportStatus::Done;
 };
 
 std::string Utf16Le(std::string_view ascii) {
@@ -96,7 +98,7 @@ using namespace std::string_literals;
 
 std::vector<HostileLog> HostileLogs() {
   return {
-      {"empty file", "", {}, 0, 0, 0, 0},
+      {"empty file", "", {}, 0, 0, 0, 0, ImportStatus::NotAdif},
       {"header only", Header(), {}, 0, 0, 0, 0},
       {"header only, quoting a contact",
        "Log <CALL:5>Q7XYZ<BAND:3>40M<MODE:3>SSB<EOH>\r\n",
@@ -125,13 +127,14 @@ std::vector<HostileLog> HostileLogs() {
        0,
        0},
       {"NUL between length and bracket", "<CALL:5\0>Q7XYZ"s + kRest, {"Q7XYZ"}, 1, 0, 0, 0},
+      // A mode outside the code table, counted in other modes.
       {"NUL inside the mode",
        Field("CALL", "Q7XYZ") + Field("BAND", "40M") + Field("MODE", "SSB\0"s) + "<EOR>\r\n",
        {},
        1,
        0,
        0,
-       1},
+       0},
       {"NUL inside the end-of-record tag",
        Field("CALL", "Q7XYZ") + Field("BAND", "40M") + Field("MODE", "SSB") + "<EO\0R>"s +
            Qso("Q1ABC"),
@@ -141,7 +144,7 @@ std::vector<HostileLog> HostileLogs() {
        0,
        0},
       // A tag without its closing bracket.
-      {"<CALL: at the end of the file", "<CALL:", {}, 0, 0, 0, 0},
+      {"<CALL: at the end of the file", "<CALL:", {}, 0, 0, 0, 0, ImportStatus::NotAdif},
       {"<CALL:5 at the end of the file", Qso("Q1ABC") + "<CALL:5", {"Q1ABC"}, 1, 0, 0, 0},
       {"<CALL:5 closed only by a later tag", "<CALL:5Q7XYZ" + kRest, {"40M<M"}, 1, 0, 0, 0},
       // Brackets: letters are upper-cased only between "<" and ">" on one line.
@@ -224,7 +227,15 @@ std::vector<HostileLog> HostileLogs() {
       // Where reading stops, and encodings.
       {"Ctrl-Z between two contacts", Qso("Q7XYZ") + "\x1a" + Qso("Q1ABC"), {"Q7XYZ"}, 1, 0, 0, 0},
       {"UTF-8 byte order mark", "\xEF\xBB\xBF" + Qso("Q7XYZ"), {"Q7XYZ"}, 1, 0, 0, 0},
-      {"UTF-16 text", Utf16Le(Qso("Q7XYZ") + Qso("Q1ABC")), {}, 0, 0, 0, 0},
+      // Without a byte order mark UTF-16 is not recognised: its tags hold NULs.
+      {"UTF-16 text without a byte order mark",
+       Utf16Le(Qso("Q7XYZ") + Qso("Q1ABC")),
+       {},
+       0,
+       0,
+       0,
+       0,
+       ImportStatus::NotAdif},
       {"Latin-1 letters, kept byte for byte and case-folded only in ASCII",
        Qso("Q7\xC4"
            "BC") +
@@ -272,7 +283,7 @@ TEST(HostileLogTest, EndsWithTheListTheBytesDeclare) {
   for (const HostileLog& log : HostileLogs()) {
     SCOPED_TRACE(log.Name);
     const ImportResult result = Import(log.Bytes);
-    EXPECT_EQ(result.Status, ImportStatus::Done);
+    EXPECT_EQ(result.Status, log.Status);
     EXPECT_EQ(result.InputList, log.Calls);
     EXPECT_EQ(result.Stats.Records, log.Records);
     EXPECT_EQ(result.Stats.InvalidCall, log.InvalidCall);
@@ -334,10 +345,10 @@ std::string RandomBytes(std::size_t size, std::uint32_t variant) {
   return testing::Random(variant).Bytes(size);
 }
 
-TEST(HostileLogTest, RandomBytesImportNothing) {
+TEST(HostileLogTest, RandomBytesAreNoAdifLog) {
   const std::string bytes = RandomBytes(1 << 20, 20240611);
   const ImportResult result = Import(bytes);
-  EXPECT_EQ(result.Status, ImportStatus::Done);
+  EXPECT_EQ(result.Status, ImportStatus::NotAdif);
   EXPECT_EQ(result.Stats.Kept, 0u);
   ExpectEmptyLists(result);
   ExpectPipelineHolds(bytes);
@@ -527,8 +538,8 @@ TEST(HostileLogCliTest, HostileFilesGiveExitZeroAndTheirCallsByteForByte) {
   };
   const std::string longCall = Call("Q7", 100'000, "XYZ");
   const std::vector<Case> cases{
-      {"empty", "", {"--band", "40M"}, ""},
-      {"random bytes", RandomBytes(1 << 16, 99), {"--band", "40M"}, ""},
+      {"header only", "<ADIF_VER:5>3.1.4<EOH>\r\n", {"--band", "40M"}, ""},
+      {"random bytes after a header", Header() + RandomBytes(1 << 16, 99), {"--band", "40M"}, ""},
       {"NUL and Latin-1 bytes",
        Qso("Q7\0YZ"s) + Qso("Q7\xC4"
                             "BC"),

@@ -19,6 +19,7 @@
 #include "contacts/BaseCall.h"
 #include "contacts/QsoData.h"
 #include "reference/Reference.h"
+#include "support/RecordList.h"
 #include "support/RecordingProgress.h"
 
 namespace vorantis::testing {
@@ -26,18 +27,19 @@ namespace {
 
 ::testing::AssertionResult SameCounts(const ImportStats& Expected, std::size_t Distinct,
                                       const ImportStats& Actual) {
-  const std::array<std::pair<std::size_t, std::size_t>, 7> Pairs{{
+  const std::array<std::pair<std::size_t, std::size_t>, 8> Pairs{{
       {Expected.Records, Actual.Records},
       {Expected.InvalidCall, Actual.InvalidCall},
       {Expected.InvalidBand, Actual.InvalidBand},
       {Expected.InvalidMode, Actual.InvalidMode},
+      {Expected.OtherModes, Actual.OtherModes},
       {Expected.OtherBandOrMode, Actual.OtherBandOrMode},
       {Expected.Kept, Actual.Kept},
       {Distinct, Actual.DistinctCalls},
   }};
-  static constexpr std::array<const char*, 7> kNames{
-      "records", "invalid call",  "invalid band", "invalid mode", "other band or mode",
-      "kept",    "distinct calls"};
+  static constexpr std::array<const char*, 8> kNames{
+      "records",     "invalid call",       "invalid band", "invalid mode",
+      "other modes", "other band or mode", "kept",         "distinct calls"};
   for (std::size_t I = 0; I < Pairs.size(); ++I) {
     if (Pairs[I].first != Pairs[I].second) {
       return ::testing::AssertionFailure()
@@ -54,8 +56,9 @@ namespace {
   const ImportResult Core = vorantis::ImportAdifBytes(Bytes, Band, "log.adi", CoreLog);
   const reference::ImportOutcome Expected =
       reference::ImportAdifBytes(Bytes, Band, "log.adi", OracleLog);
-  const ImportStatus ExpectedStatus =
-      Expected.Cancelled ? ImportStatus::Cancelled : ImportStatus::Done;
+  const ImportStatus ExpectedStatus = Expected.Cancelled ? ImportStatus::Cancelled
+                                      : Expected.NotAdif ? ImportStatus::NotAdif
+                                                         : ImportStatus::Done;
   if (Core.Status != ExpectedStatus) {
     return ::testing::AssertionFailure() << "status: expected " << static_cast<int>(ExpectedStatus)
                                          << ", core " << static_cast<int>(Core.Status);

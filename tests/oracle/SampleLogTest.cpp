@@ -20,6 +20,7 @@
 #include "adif/AdifRecords.h"
 #include "hands/CallIndex.h"
 #include "reference/Reference.h"
+#include "support/RecordList.h"
 #include "support/RecordingProgress.h"
 
 namespace vorantis::testing {
@@ -77,6 +78,7 @@ TEST(OracleSampleLogs, EveryLogAndBandImportsAndSearchesAlike) {
       EXPECT_TRUE(SameLines(Expected.InputList, Core.InputList)) << Where << " (input list)";
       EXPECT_TRUE(SameIndex(Expected.Index, Core.Index)) << Where;
       EXPECT_TRUE(SameLines(OracleLog.Events, CoreLog.Events)) << Where << " (progress calls)";
+      EXPECT_EQ(FormatImportStats(Expected.Counts), FormatImportStats(Core.Stats)) << Where;
       ExpectSameSearches(Core.Index, Core.InputList.size(), Where);
     }
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,19 @@ bool GetAdifField(std::string_view Name, std::string_view Record, std::string& V
 // Record; CutShort tells that the declared length ran past Record's end.
 bool ReadAdifFieldAt(std::string_view Record, std::size_t Tag, std::string_view& Data,
                      bool& CutShort);
+
+// The fields of a record that decide about a contact, as the field reader
+// gives them: no value for a field that is missing or cannot be read.
+struct ContactFields {
+  std::optional<std::string_view> Call;
+  std::optional<std::string_view> Band;
+  std::optional<std::string_view> Freq;
+  std::optional<std::string_view> Mode;
+};
+
+// Whether the band comes from FREQ: only for a contact without a BAND text.
+inline bool UsesFreq(const ContactFields& Fields) {
+  return !Fields.Band || Fields.Band->empty();
+}
 
 }  // namespace vorantis

@@ -7,7 +7,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "adif/RecordScanner.h"
 #include "text/StrFunct.h"
 
 namespace vorantis {
@@ -18,20 +17,6 @@ constexpr char kCtrlZ = 26;
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
-
-class RecordCollector : public internal::RecordSink {
- public:
-  explicit RecordCollector(std::vector<std::string>& texts) : texts_(texts) {}
-  void OnRecord(const internal::RecordSpan& record) override {
-    // The whole text is at hand: the record's text begins with its lead.
-    const std::string_view whole(record.Bytes.data() - record.LeadHeld,
-                                 record.LeadHeld + record.Bytes.size());
-    MakeRecordText(whole, texts_.emplace_back());
-  }
-
- private:
-  std::vector<std::string>& texts_;
-};
 
 }  // namespace
 
@@ -137,23 +122,6 @@ void MakeRecordText(std::string_view RecordBytes, std::string& Text) {
   }
   *out++ = '\r';
   Text.resize(static_cast<std::size_t>(out - Text.data()));
-}
-
-std::string_view RecordList::Body(std::size_t I) const {
-  return std::string_view(texts_[I]).substr(0, texts_[I].size() - 1);
-}
-
-bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSink& Progress) {
-  Records.texts_.clear();
-  const std::string_view text = UpToCtrlZ(FileBytes);
-  internal::RecordScanner scanner;
-  RecordCollector collector(Records.texts_);
-  scanner.Scan(text.data(), text.size(), true, collector);
-  for (std::size_t line = 0; line < scanner.Lines(); ++line) {
-    Progress.StepIt();
-    if (Progress.Cancelled()) return false;
-  }
-  return true;
 }
 
 }  // namespace vorantis

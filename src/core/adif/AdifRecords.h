@@ -11,16 +11,13 @@
 //
 // The import does all this in one pass over the file's blocks (see
 // RecordScanner.h) and joins a record's lines only when a line end falls
-// inside it; RecordList gives the same record texts whole, for tools and
-// tests.
+// inside it; testing/support/RecordList.h gives the same record texts whole,
+// for the tests.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "Progress.h"
 
 namespace vorantis {
 
@@ -58,25 +55,5 @@ std::size_t CountLines(std::string_view FileBytes);
 // ">" of its "<EOR>", line ends included): the lines joined, letters inside
 // angle brackets upper-cased line by line, one carriage return at the end.
 void MakeRecordText(std::string_view RecordBytes, std::string& Text);
-
-// The record texts of one file.
-class RecordList {
- public:
-  std::size_t Count() const { return texts_.size(); }
-  // Record I without its closing carriage return.
-  std::string_view Body(std::size_t I) const;
-  // Record I as the field reader sees it: the body and one carriage return.
-  const std::string& RecordText(std::size_t I) const { return texts_[I]; }
-
- private:
-  friend bool AssembleRecords(std::string_view FileBytes, RecordList& Records,
-                              ProgressSink& Progress);
-  std::vector<std::string> texts_;
-};
-
-// Assembles the records of FileBytes. Calls Progress.StepIt() once per line
-// and stops, returning false, as soon as Progress.Cancelled() says so after a
-// step.
-bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSink& Progress);
 
 }  // namespace vorantis

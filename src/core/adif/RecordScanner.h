@@ -52,11 +52,13 @@ class RecordSink {
 class RecordScanner {
  public:
   // Looks at Text[Scanned(), End): counts its lines and reports every record
-  // completed there to Sink. Text holds at least 16
-  // bytes beyond End unless AtEnd; what is not looked at yet (the few last
-  // bytes, which may begin an "<EOR>" split over two blocks) waits for the
-  // next call. AtEnd says that nothing follows End: the last line is
-  // counted, and text after the last "<EOR>" is dropped.
+  // completed there to Sink. Nothing at or beyond End is read. Unless AtEnd,
+  // the last 16 bytes are not looked at yet (a "<" is looked at only with
+  // that many bytes behind it: enough for "EOR>" and the longest field name
+  // the import reads), nor is a line end that may split an "<EOR>" whose end
+  // has not arrived; they wait for the next call, with the text that follows.
+  // AtEnd says that nothing follows End: the last line is counted, and text
+  // after the last "<EOR>" is dropped.
   void Scan(const char* Text, std::size_t End, bool AtEnd, RecordSink& Sink);
 
   // Everything before this position was looked at.

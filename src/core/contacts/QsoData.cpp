@@ -36,7 +36,7 @@ ContactVerdict CheckContact(const ContactFields& Fields, std::uint8_t& Band, std
   if (!Fields.Call || Fields.Call->size() < 3) return ContactVerdict::InvalidCall;
   if (Band == 0) {
     // A BAND text decides alone, known or not; without one, FREQ names the band.
-    if (Fields.Band && !Fields.Band->empty())
+    if (!UsesFreq(Fields))
       Band = BandCode(*Fields.Band);
     else if (Fields.Freq)
       Band = BandCode(BandOfFrequency(*Fields.Freq));

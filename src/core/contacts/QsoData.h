@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "adif/AdifField.h"  // ContactFields, UsesFreq
+
 namespace vorantis {
 
 struct TQsoData {
@@ -26,15 +28,6 @@ inline constexpr std::string_view kInvalidMode = "INVALID MODE: ";
 
 void ClearQso(TQsoData& Qso);
 
-// The fields of a record that decide about a contact, as the field reader
-// gives them: no value for a field that is missing or cannot be read.
-struct ContactFields {
-  std::optional<std::string_view> Call;
-  std::optional<std::string_view> Band;
-  std::optional<std::string_view> Freq;
-  std::optional<std::string_view> Mode;
-};
-
 enum class ContactVerdict : std::uint8_t { Valid, InvalidCall, InvalidBand, InvalidMode };
 
 // The rules of a valid contact, checked in this order: a call of at least
@@ -44,6 +37,8 @@ enum class ContactVerdict : std::uint8_t { Valid, InvalidCall, InvalidBand, Inva
 // 0; without one Mode is kept).
 ContactVerdict CheckContact(const ContactFields& Fields, std::uint8_t& Band, std::uint8_t& Mode);
 
+// The design's routine for one record text; the import itself reads the
+// fields where they stand and calls CheckContact, the same rules.
 // Fills Qso from one record text. A contact is valid with a call of at least
 // three characters, a recognised band and a recognised mode. When it is not,
 // Reason receives the fault ("INVALID CALL: ", "INVALID BAND: " or

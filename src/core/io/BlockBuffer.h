@@ -12,10 +12,13 @@
 namespace vorantis::internal {
 
 // The file is read in blocks of this size: small enough to stay in the
-// processor's caches, large enough that the system calls cost nothing.
+// processor's caches, large enough that the system calls cost nothing. (The
+// fuzzing build reads in much smaller blocks, to reach their edges often.)
+#ifdef VORANTIS_READ_BLOCK_SIZE
+inline constexpr std::size_t kBlockSize = VORANTIS_READ_BLOCK_SIZE;
+#else
 inline constexpr std::size_t kBlockSize = std::size_t{256} << 10;
-// Bytes the record scanner may look at beyond the end of what it scans.
-inline constexpr std::size_t kScanPadding = 64;
+#endif
 
 // A block buffer that keeps the unfinished record at its front. It grows only
 // for a record longer than a block, by half again, which on Linux moves no
@@ -42,8 +45,8 @@ class BlockBuffer {
 
  private:
   void Reserve(std::size_t bytes) {
-    if (bytes + kScanPadding <= capacity_) return;
-    const std::size_t capacity = std::max(bytes + kScanPadding, capacity_ + capacity_ / 2);
+    if (bytes <= capacity_) return;
+    const std::size_t capacity = std::max(bytes, capacity_ + capacity_ / 2);
     char* grown = static_cast<char*>(std::realloc(data_, capacity));
     if (grown == nullptr) throw std::bad_alloc();
     data_ = grown;

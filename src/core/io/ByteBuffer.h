@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bytes of a whole log file, held once. A large file is read into memory
-// backed by huge pages where the system offers them: on a log of hundreds of
-// megabytes this saves tens of thousands of page faults. A buffer can also
-// adopt a std::string, for text that is already in memory.
+// The bytes of a log held in memory, as ImportAdifBytes takes them: a buffer
+// adopts a std::string, or grows (WithCapacity, Reserve) in memory straight
+// from the system, backed by huge pages where it offers them, which saves
+// tens of thousands of page faults on a log of hundreds of megabytes read
+// whole (as the tests and benchmarks do; the import itself reads in blocks).
 #pragma once
 
 #include <cstddef>

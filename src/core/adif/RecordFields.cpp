@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "adif/RecordFields.h"
+
+#include <algorithm>
+
+#include "adif/AdifRecords.h"
+
+namespace vorantis::internal {
+
+void RecordFieldReader::Read(const RecordSpan& Record, ContactFields& Fields) {
+  if (!Record.TagsWhole || !ReadInPlace(Record, Fields)) ReadJoined(Record.Bytes, Fields);
+}
+
+// Reads the fields from the record's bytes as they stand, allowing for
+// what the record text would differ in: tag names are found in any letter
+// case (the scanner did so), letters after a "<" in a field's data are
+// upper-cased, and data that runs past the record's end takes its closing
+// carriage return. False when a line end falls inside a field the import
+// reads (or keeps it from being read): then only the joined text tells.
+bool RecordFieldReader::ReadInPlace(const RecordSpan& record, ContactFields& fields) {
+  if (!FieldAt(record, kCallKey, fields.Call) || !FieldAt(record, kBandKey, fields.Band) ||
+      (UsesFreq(fields) && !FieldAt(record, kFreqKey, fields.Freq)) ||
+      !FieldAt(record, kModeKey, fields.Mode))
+    return false;
+  if (fields.Call && fields.Call->find('<') != std::string_view::npos) {
+    callText_ = UpperCaseTags(*fields.Call);
+    fields.Call = callText_;
+  }
+  return true;
+}
+
+bool RecordFieldReader::FieldAt(const RecordSpan& record, std::size_t key,
+                                std::optional<std::string_view>& field) {
+  const std::size_t tag = record.Keys[key];
+  if (tag == kNoKey) return true;
+  std::string_view data;
+  bool cutShort = false;
+  const bool read = ReadAdifFieldAt(record.Bytes, tag, data, cutShort);
+  if (record.HasLineEnds) {
+    if (!read || cutShort) return false;
+    const std::string_view span(
+        record.Bytes.data() + tag,
+        static_cast<std::size_t>(data.data() + data.size() - (record.Bytes.data() + tag)));
+    if (std::any_of(span.begin(), span.end(), [](char c) { return c == '\r' || c == '\n'; }))
+      return false;
+  }
+  if (!read) return true;
+  if (cutShort) {
+    std::string& text = cutShortText_[key];
+    text.assign(data);
+    text.push_back('\r');
+    data = text;
+  }
+  field = data;
+  return true;
+}
+
+// Joins the record into its record text and reads the fields there.
+void RecordFieldReader::ReadJoined(std::string_view bytes, ContactFields& fields) {
+  MakeRecordText(bytes, recordText_);
+  fields.Call = FieldOf("CALL", callText_);
+  fields.Band = FieldOf("BAND", bandText_);
+  fields.Freq = UsesFreq(fields) ? FieldOf("FREQ", freqText_) : std::nullopt;
+  fields.Mode = FieldOf("MODE", modeText_);
+}
+
+std::optional<std::string_view> RecordFieldReader::FieldOf(std::string_view name,
+                                                           std::string& value) {
+  if (!GetAdifField(name, recordText_, value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace vorantis::internal

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "io/GzipSource.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <new>
+
+namespace vorantis::internal {
+namespace {
+
+// zlib's window size, plus 16: a gzip header and trailer, not zlib's own.
+constexpr int kGzipWindowBits = 15 + 16;
+
+}  // namespace
+
+struct GzipSource::Stream {
+  z_stream z{};
+};
+
+GzipSource::GzipSource(ByteSource& Inner) : inner_(Inner), stream_(std::make_unique<Stream>()) {
+  if (inflateInit2(&stream_->z, kGzipWindowBits) != Z_OK) throw std::bad_alloc();
+}
+
+GzipSource::~GzipSource() {
+  inflateEnd(&stream_->z);
+}
+
+std::ptrdiff_t GzipSource::Fail(const char* reason) {
+  reason_ = reason;
+  failed_ = true;
+  return kReadFailed;
+}
+
+bool GzipSource::Refill() {
+  z_stream& z = stream_->z;
+  if (z.avail_in > 0) return true;
+  if (innerEnded_) return false;
+  const std::ptrdiff_t got = inner_.Read(input_.data(), input_.size());
+  if (got < 0) {
+    failed_ = true;
+    reason_.clear();  // the inner source tells why
+    return false;
+  }
+  if (got == 0) {
+    innerEnded_ = true;
+    return false;
+  }
+  z.next_in = reinterpret_cast<Bytef*>(input_.data());
+  z.avail_in = static_cast<uInt>(got);
+  return true;
+}
+
+std::ptrdiff_t GzipSource::Read(char* Into, std::size_t Count) {
+  z_stream& z = stream_->z;
+  while (!ended_) {
+    if (!Refill()) {
+      if (failed_) return kReadFailed;
+      return Fail("the gzip data ends too soon");
+    }
+    z.next_out = reinterpret_cast<Bytef*>(Into);
+    z.avail_out = static_cast<uInt>(std::min<std::size_t>(Count, 1u << 30));
+    const int status = inflate(&z, Z_NO_FLUSH);
+    const auto written = static_cast<std::ptrdiff_t>(reinterpret_cast<char*>(z.next_out) - Into);
+    if (status == Z_STREAM_END) {
+      // Another member may follow; anything else after a member is not read.
+      if (!Refill()) {
+        if (failed_) return kReadFailed;
+        ended_ = true;
+      } else if (z.next_in[0] == 0x1F) {
+        inflateReset(&z);
+      } else {
+        ended_ = true;
+      }
+    } else if (status == Z_MEM_ERROR) {
+      throw std::bad_alloc();
+    } else if (status != Z_OK && status != Z_BUF_ERROR) {
+      return Fail("the gzip data is damaged");
+    }
+    if (written > 0) return written;
+  }
+  return 0;
+}
+
+}  // namespace vorantis::internal

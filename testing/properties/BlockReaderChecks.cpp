@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "properties/BlockReaderChecks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "Import.h"
+#include "ImportSource.h"
+#include "io/ByteSource.h"
+
+namespace vorantis::properties {
+namespace {
+
+// Gives Bytes in reads of sizes drawn from Seed: mostly short, now and then
+// all that is asked for.
+class ChoppySource : public internal::ByteSource {
+ public:
+  ChoppySource(std::string_view Bytes, std::uint64_t Seed) : bytes_(Bytes), state_(Seed | 1) {}
+
+  std::ptrdiff_t Read(char* Into, std::size_t Count) override {
+    state_ ^= state_ << 13;  // xorshift64
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    const std::size_t size = state_ % 8 == 0 ? Count : 1 + state_ % 97;
+    const std::size_t n = std::min({size, Count, bytes_.size()});
+    std::memcpy(Into, bytes_.data(), n);
+    bytes_.remove_prefix(n);
+    return static_cast<std::ptrdiff_t>(n);
+  }
+  std::string Reason() const override { return {}; }
+
+ private:
+  std::string_view bytes_;
+  std::uint64_t state_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckBlockReader(std::string_view Input) {
+  std::vector<std::string> failures;
+  if (Input.size() < 8) return failures;
+  std::uint64_t seed = 0;
+  std::memcpy(&seed, Input.data(), 8);
+  const std::string_view log = Input.substr(8);
+  for (std::uint8_t band : kBandChoiceCodes) {
+    const std::string where =
+        " differs from the import from memory on band " + std::to_string(band);
+    NullProgress progress;
+    ChoppySource source(log, seed);
+    const ImportResult read = internal::ImportFromSource(source, band, "fuzz.adi", progress);
+    const ImportResult held = ImportAdifBytes(std::string(log), band, "fuzz.adi", progress);
+    if (read.Status != held.Status) failures.push_back("status" + where);
+    if (read.ErrorReason != held.ErrorReason) failures.push_back("reason" + where);
+    if (read.InputList != held.InputList) failures.push_back("input list" + where);
+    if (FormatImportStats(read.Stats) != FormatImportStats(held.Stats))
+      failures.push_back("counts" + where);
+    if (read.Index.PrefixList != held.Index.PrefixList ||
+        read.Index.SuffixList != held.Index.SuffixList ||
+        read.Index.PrefixLetterList != held.Index.PrefixLetterList)
+      failures.push_back("index" + where);
+  }
+  return failures;
+}
+
+}  // namespace vorantis::properties

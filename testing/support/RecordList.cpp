@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/RecordList.h"
+
+#include "adif/AdifRecords.h"
+#include "adif/RecordScanner.h"
+
+namespace vorantis {
+namespace {
+
+class RecordCollector : public internal::RecordSink {
+ public:
+  explicit RecordCollector(std::vector<std::string>& texts) : texts_(texts) {}
+  void OnRecord(const internal::RecordSpan& record) override {
+    // The whole text is at hand: the record's text begins with its lead.
+    const std::string_view whole(record.Bytes.data() - record.LeadHeld,
+                                 record.LeadHeld + record.Bytes.size());
+    MakeRecordText(whole, texts_.emplace_back());
+  }
+
+ private:
+  std::vector<std::string>& texts_;
+};
+
+}  // namespace
+
+std::string_view RecordList::Body(std::size_t I) const {
+  return std::string_view(texts_[I]).substr(0, texts_[I].size() - 1);
+}
+
+bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSink& Progress) {
+  Records.texts_.clear();
+  const std::string_view text = UpToCtrlZ(FileBytes);
+  internal::RecordScanner scanner;
+  RecordCollector collector(Records.texts_);
+  scanner.Scan(text.data(), text.size(), true, collector);
+  for (std::size_t line = 0; line < scanner.Lines(); ++line) {
+    Progress.StepIt();
+    if (Progress.Cancelled()) return false;
+  }
+  return true;
+}
+
+}  // namespace vorantis
