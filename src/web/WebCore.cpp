@@ -36,10 +36,10 @@ EM_JS(void, web_lines, (const char* bytes, std::size_t size), {
 });
 EM_JS(void, web_imported, (int status, const char* reason, std::size_t size, double records,
                            double invalidCall, double invalidBand, double invalidMode,
-                           double otherBandOrMode, double kept, double distinct), {
+                           double otherModes, double otherBandOrMode, double kept, double distinct), {
   self.vorantisImported({status: status, message: UTF8ToString(reason, size), records: records,
     invalidCall: invalidCall, invalidBand: invalidBand, invalidMode: invalidMode,
-    otherBandOrMode: otherBandOrMode, kept: kept, distinctCalls: distinct});
+    otherModes: otherModes, otherBandOrMode: otherBandOrMode, kept: kept, distinctCalls: distinct});
 });
 // clang-format on
 
@@ -125,13 +125,15 @@ EMSCRIPTEN_KEEPALIVE void vorantis_import(const char* Path, int Band) {
   gInputCount = imported.InputList.size();
   SendLines(imported.InputList);
   const ImportStats& s = imported.Stats;
-  // An unreadable file is named without the worker's folder, as the window names it.
-  const std::string reason = imported.Status == ImportStatus::Unreadable
-                                 ? CannotReadMessage(FileNameOf(Path), imported.ErrorReason)
-                                 : std::string();
+  // A file that was not imported (unreadable, no ADIF log, an ADX log) is
+  // named without the worker's folder, as the window names it.
+  const bool failed = imported.Status != ImportStatus::Done &&
+                      imported.Status != ImportStatus::Cancelled;
+  const std::string reason =
+      failed ? NotImportedMessage(FileNameOf(Path), imported) : std::string();
   web_imported(static_cast<int>(imported.Status), reason.data(), reason.size(), s.Records,
-               s.InvalidCall, s.InvalidBand, s.InvalidMode, s.OtherBandOrMode, s.Kept,
-               s.DistinctCalls);
+               s.InvalidCall, s.InvalidBand, s.InvalidMode, s.OtherModes, s.OtherBandOrMode,
+               s.Kept, s.DistinctCalls);
 }
 
 // The index of the calls of an earlier import, one a line, as a new worker

@@ -27,6 +27,10 @@ const kSearches = ['pairs', 'three-of-a-kind', 'straights', 'flushes', 'straight
 
 // What vorantis-cli prints on standard output; its standard error is left in errFile.
 let errFile = '';
+// vorantis-cli's standard error without the program's name before each line.
+async function cliNotes() {
+  return (await readFile(errFile, 'utf8')).replace(/^vorantis-cli: /gm, '');
+}
 function cliOutput(args) {
   return execFileSync('sh', ['-c', '"$0" "$@" 2>"$ERRFILE"', cli, ...args],
     {maxBuffer: 1 << 30, env: {...process.env, ERRFILE: errFile}});
@@ -45,6 +49,7 @@ function expectedImportNote(name, band, stats) {
   if (n['invalid call'] > 0) reasons.push(`${n['invalid call']} without a valid call`);
   if (n['invalid band'] > 0) reasons.push(`${n['invalid band']} without a known band`);
   if (n['invalid mode'] > 0) reasons.push(`${n['invalid mode']} without a known mode`);
+  if (n['in other modes'] > 0) reasons.push(`${n['in other modes']} in other modes`);
   if (n['other band or mode'] > 0) reasons.push(`${n['other band or mode']} on other bands or modes`);
   return `No ${band} SSB contacts in ${name}: ${reasons.join(', ')}`;
 }
@@ -92,14 +97,14 @@ describe('the page gives the lines of vorantis-cli', async () => {
         const calls = await list(page, 'input-list');
         assert.deepEqual(calls.bytes, cliOutput(['--band', band, '--stats', path]),
           `${band}: the input list`);
-        const stats = await readFile(errFile, 'utf8');
+        const stats = await cliNotes();
         assert.equal(calls.note, expectedImportNote(log, band, stats), `${band}: the list's note`);
         for (const [index, name] of kSearches.entries()) {
           await search(page, index);
           const found = await list(page, 'results');
           assert.deepEqual(found.bytes, cliOutput(['--band', band, '--search', name, path]),
             `${band} ${name}`);
-          const notes = await readFile(errFile, 'utf8');
+          const notes = await cliNotes();
           if (notes) {
             const memo = await page.$eval('#memo', (memo) => memo.value);
             assert.ok(memo.endsWith(notes.replace(/\n$/, '')), `${band} ${name}: the notes`);
@@ -332,7 +337,7 @@ describe('a new worker', () => {
       assert.deepEqual((await list(page, 'results')).bytes,
         cliOutput(['--band', '75M', '--search', name, log]), name);
     }
-    const notes = await readFile(errFile, 'utf8');
+    const notes = await cliNotes();
     assert.ok(notes.includes('CA'));
     assert.ok((await page.$eval('#memo', (memo) => memo.value)).endsWith(notes.trimEnd()));
   });

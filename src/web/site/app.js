@@ -15,7 +15,10 @@ const kSearches = [
   {name: 'royal-flushes', caption: 'Results for Royal Flushes', groups: true},
 ];
 const kBands = ['40M', '75M', '160M'];
-const kStatus = {done: 0, cancelled: 1, unreadable: 2};
+// As the core's ImportStatus: 2 to 4 are the ways a file is not imported
+// (unreadable, no ADIF log, an ADX log).
+const kStatus = {done: 0, cancelled: 1, unreadable: 2, notAdif: 3, adx: 4};
+const notImported = (status) => status >= kStatus.unreadable;
 // What the file picker and a drop take: ADIF logs, also gzipped.
 const kLogName = /\.(adi|adif)(\.gz)?$/i;
 
@@ -32,12 +35,13 @@ function whyNoneKept(stats) {
   if (stats.invalidCall > 0) reasons.push(`${stats.invalidCall} without a valid call`);
   if (stats.invalidBand > 0) reasons.push(`${stats.invalidBand} without a known band`);
   if (stats.invalidMode > 0) reasons.push(`${stats.invalidMode} without a known mode`);
+  if (stats.otherModes > 0) reasons.push(`${stats.otherModes} in other modes`);
   if (stats.otherBandOrMode > 0) reasons.push(`${stats.otherBandOrMode} on other bands or modes`);
   return reasons.join(', ');
 }
 
 function importNote(file, band, outcome) {
-  if (outcome.status === kStatus.unreadable) return {note: outcome.message, tooltip: ''};
+  if (notImported(outcome.status)) return {note: outcome.message, tooltip: ''};
   if (outcome.status === kStatus.cancelled) return {note: `Import of ${file} cancelled`, tooltip: ''};
   const tooltip = `${file} on ${band}: ${count(outcome.records, 'record', 'records')} read, ` +
     `${count(outcome.kept, 'SSB contact', 'SSB contacts')} kept, ` +
@@ -253,7 +257,7 @@ async function importLog(file) {
   views['input-list'].reset(note, tooltip);
   announce(outcome.status === kStatus.done ? count(inputLines.count, 'call', 'calls') + ' imported' : note);
   setRunning(false);
-  if (outcome.status === kStatus.unreadable) showError(outcome.message);
+  if (notImported(outcome.status)) showError(outcome.message);
 }
 
 async function runSearch(index) {
