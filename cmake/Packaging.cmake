@@ -130,6 +130,10 @@ endif()
 set(cpack_times ${PROJECT_BINARY_DIR}/packaging/cpack-file-times.cmake)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/cpack-file-times.cmake.in ${cpack_times} @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${cpack_times})
+set(cpack_package_only ${PROJECT_BINARY_DIR}/packaging/cpack-package-only.cmake)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/cpack-package-only.cmake.in ${cpack_package_only}
+  @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${cpack_package_only})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorantis)
