@@ -54,10 +54,10 @@ deb=$1
 echo "Built $(basename "$deb")"
 
 if command -v lintian >/dev/null; then
-  echo "Checking it with lintian"
-  lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_failed=yes
+  echo "Checking it with lintian (pedantic)"
+  lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_failed=yes
   grep -v '^running with root' "$work/lintian.log" || true
-  [ "${lintian_failed:-no}" = no ] || fail "lintian reports errors"
+  [ "${lintian_failed:-no}" = no ] || fail "lintian reports errors or warnings"
 fi
 
 echo "Installing it"
