@@ -9,7 +9,7 @@ WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run test test-release test-sanitize test-fuzz bench fuzz install package windows test-windows web test-web clean
+.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-fuzz bench fuzz install uninstall package windows test-windows web test-web clean distclean
 
 all: build
 
@@ -30,8 +30,13 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/vorantis
 
-# The release suite runs last so its summary closes the output.
+# The whole suite, as CI runs it. The release suite runs last so its summary
+# closes the output.
 test: test-fuzz test-sanitize test-windows test-web test-release
+
+# The release build's tests alone, for everyday work: no sanitizers, fuzzing
+# or Windows build.
+check: test-release
 
 test-release: test-deps
 	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -- -DVORANTIS_BUILD_TESTS=ON $(CMAKE_FLAGS)
@@ -57,30 +62,43 @@ bench: test-deps
 	bench/run-benchmarks
 
 # Into PREFIX: by default ~/.local, which needs no root (its bin/ is on the
-# PATH of most desktops, its share/ feeds the menu). For every user of the
-# machine: make install PREFIX=/usr/local, which asks sudo when it must.
+# PATH of Debian's login shells, its share/ feeds the menu); `cmake --install
+# build` has the same default. For every user of the machine: make install
+# PREFIX=/usr/local, which asks sudo when it must. The install's own list of
+# files goes into PREFIX, for `make uninstall`; CMake's list in the build
+# folder is removed, so that a root-owned one never stops a later install.
 install: build
 	@mkdir -p "$(PREFIX)" 2>/dev/null || true
+	@rm -f $(BUILD_DIR)/install_manifest.txt
 	@if [ -w "$(PREFIX)" ]; then cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
 	else sudo cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; fi
+	@rm -f $(BUILD_DIR)/install_manifest.txt 2>/dev/null || sudo rm -f $(BUILD_DIR)/install_manifest.txt
 
-# The Debian package, $(BUILD_DIR)/vorantis_VERSION_ARCH.deb, built by CPack
-# from what the install puts under /usr.
+# Removes what `make install PREFIX=...` (or `cmake --install`) put there.
+uninstall:
+	@packaging/uninstall "$(PREFIX)"
+
+# The Debian package, $(BUILD_DIR)/vorantis_VERSION-REVISION_ARCH.deb, built by
+# CPack from what the install puts under /usr. Its file times are those of the
+# last commit (or SOURCE_DATE_EPOCH), so two builds of a commit are the same
+# bytes.
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
 # The Windows distribution, $(WINDOWS_DIR)/Vorantis-VERSION-windows-x86_64.zip,
-# cross-built with MinGW-w64. The first run on a machine also builds Qt for
+# and its installer, $(WINDOWS_DIR)/Vorantis-VERSION-x86_64.msi, cross-built
+# with MinGW-w64. The first run on a machine also builds Qt for
 # Windows from Debian's source (scripts/build-qt-windows) into ~/.cache.
 windows:
 	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) scripts/build-windows -- $(CMAKE_FLAGS)
 
 # The Windows build's tests under Wine: the core, reference, hostile and
-# window tests, and vorantis-cli.exe against the Linux tool on every sample
-# log, band and output. The first run on a machine builds Qt for Windows.
-test-windows: build
+# window tests, vorantis-cli.exe against the Linux tool on every sample
+# log, band and output, and the installer of `make windows`. The first run
+# on a machine builds Qt for Windows.
+test-windows: build windows
 	WINDOWS_BUILD_DIR=$(WINDOWS_DIR)-tests VORANTIS_LINUX_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
-	  scripts/build-windows --tests -- $(CMAKE_FLAGS)
+	  scripts/build-windows --tests -- -DVORANTIS_WINDOWS_PACKAGE_DIR=$(abspath $(WINDOWS_DIR)) $(CMAKE_FLAGS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR)-tests --output-on-failure
 
 # Vorantis in the browser: the static site in $(WEB_DIR)/site, built with
@@ -105,5 +123,12 @@ test-web: test-deps configure
 	VORANTIS_SITE=$(abspath $(WEB_DIR))/site VORANTIS_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
 	  VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) node --test tests/web/web.test.mjs
 
+# The build folders of this clone.
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests $(WEB_DIR) build-fuzz build-bench
+
+# And the cache that every clone on this machine shares: Qt and GoogleTest
+# built for Windows (about 460 MB; the next `make windows` or `make test`
+# builds Qt again, about 20 minutes).
+distclean: clean
+	rm -rf "$${XDG_CACHE_HOME:-$$HOME/.cache}/vorantis"

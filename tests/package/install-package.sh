@@ -54,10 +54,10 @@ deb=$1
 echo "Built $(basename "$deb")"
 
 if command -v lintian >/dev/null; then
-  echo "Checking it with lintian"
-  lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_failed=yes
+  echo "Checking it with lintian (pedantic)"
+  lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_failed=yes
   grep -v '^running with root' "$work/lintian.log" || true
-  [ "${lintian_failed:-no}" = no ] || fail "lintian reports errors"
+  [ "${lintian_failed:-no}" = no ] || fail "lintian reports errors or warnings"
 fi
 
 echo "Installing it"
@@ -67,8 +67,10 @@ apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" 
 files=$(dpkg-query -L vorantis)
 
 echo "Using the installed files"
-version=$(/usr/bin/vorantis-cli --version | head -n 1)
-[ "$version" = "vorantis-cli $(dpkg-query -W -f='${Version}' vorantis)" ] ||
+version=$(/usr/bin/vorantis-cli --version | head -n1)
+package_version=$(dpkg-query -W -f='${Version}' vorantis)
+# The program's version is the package's without its Debian revision.
+[ "$version" = "vorantis-cli ${package_version%-*}" ] ||
   fail "vorantis-cli --version printed \"$version\""
 printf '<CALL:4>Q5XY<BAND:3>40M<MODE:3>SSB<EOR>\n<CALL:6>Q7XY/P<BAND:3>40m<MODE:3>USB<EOR>\n' \
   >"$work/log.adi"
