@@ -38,8 +38,14 @@ function(vorantis_read_release)
 endfunction()
 vorantis_read_release()
 
-set(VORANTIS_PACKAGE_MAINTAINER "Vorantis Maintainers <vorantis@users.noreply.github.com>"
-  CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")
+# The project's maintainer; the cache setting, when not empty, names another
+# (a build folder made by an older version holds it empty).
+set(VORANTIS_PACKAGE_MAINTAINER "" CACHE STRING
+  "Maintainer of the Debian package, as \"Name <address>\"; empty: the project's")
+set(vorantis_maintainer "Vorantis Maintainers <vorantis@users.noreply.github.com>")
+if(VORANTIS_PACKAGE_MAINTAINER)
+  set(vorantis_maintainer "${VORANTIS_PACKAGE_MAINTAINER}")
+endif()
 
 # Release builds compile and link with Debian's flags (stack protector,
 # fortified functions, format checks, full RELRO with immediate binding;
@@ -138,7 +144,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${cpack_package_only})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorantis)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "${VORANTIS_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${vorantis_maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find card-game hands among the call signs of an ADIF log")
 # Lines of the long description, wrapped as Debian wants them (under 80
 # characters); "." stands for an empty line.
@@ -155,7 +161,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${VORANTIS_DEBIAN_REVISION})
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORANTIS_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${vorantis_maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -26,7 +26,9 @@ QString BandList() {
 }
 
 // The core knows 80M as another name of 75M.
-int BandOfOption(const QString& Text) { return FindBandChoice(Text.toStdString()); }
+int BandOfOption(const QString& Text) {
+  return FindBandChoice(Text.toStdString());
+}
 
 // The options QGuiApplication and QApplication take out of the command line
 // themselves, with one or two dashes: those followed by a value, and those

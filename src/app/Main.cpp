@@ -35,10 +35,17 @@ namespace vorantis {
 namespace {
 
 // Loggers write .adi and .adif in either letter case, and file names on Linux
-// are case-sensitive, so the patterns spell out every case.
+// are case-sensitive, so the patterns spell out every case. A log compressed
+// with gzip keeps its name and gains .gz.
 const QString kAdifFilter = QStringLiteral(
-    "ADIF Files (*.[aA][dD][iI] *.[aA][dD][iI][fF]);;"
+    "ADIF Files (*.[aA][dD][iI] *.[aA][dD][iI][fF] *.[aA][dD][iI].[gG][zZ] "
+    "*.[aA][dD][iI][fF].[gG][zZ]);;"
     "All Files (*)");
+
+// The name of a log without its .gz, if it has one.
+QString WithoutGzip(const QString& Name) {
+  return Name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive) ? Name.chopped(3) : Name;
+}
 
 // A real special-event call of ten characters, of average width.
 const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
@@ -378,7 +385,7 @@ void TForm1::RunSearch(HandSearch Search) {
 // pairs found among them, in the log's folder.
 QString TForm1::SuggestedFileName(const QString& What) const {
   if (FImportedLog.isEmpty()) return (What.isEmpty() ? QStringLiteral("calls") : What) + ".txt";
-  const QFileInfo log(FImportedLog);
+  const QFileInfo log(WithoutGzip(FImportedLog));
   QStringList parts{log.completeBaseName(), FImportedBand};
   if (!What.isEmpty()) parts.append(What);
   return log.dir().filePath(parts.join(QLatin1Char('-')).replace(' ', '-') + ".txt");
@@ -397,7 +404,7 @@ bool TForm1::IsDroppedLog(const QMimeData* Data, QString& Path) const {
   const QList<QUrl> urls = Data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return false;
   Path = urls.front().toLocalFile();
-  const QString suffix = QFileInfo(Path).suffix();
+  const QString suffix = QFileInfo(WithoutGzip(Path)).suffix();
   return suffix.compare(QLatin1String("adi"), Qt::CaseInsensitive) == 0 ||
          suffix.compare(QLatin1String("adif"), Qt::CaseInsensitive) == 0;
 }

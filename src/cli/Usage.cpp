@@ -12,7 +12,8 @@ Imports each ADIF log FILE, keeps the contacts made on one band in single
 sideband (SSB, LSB, USB) and prints the distinct base calls, one per line, in
 the order of their first contact. With --search it prints the lines of one hand
 search over those calls instead: groups of calls, each ended by a line "------".
-A FILE of - reads standard input.
+A FILE may be UTF-16 (with a byte order mark) or compressed with gzip; a FILE
+of - reads standard input.
 
 Options:
   -b, --band=BAND      the band to keep, in any letter case: 40M, 75M or 160M;
@@ -39,7 +40,8 @@ files). The manual page (man vorantis-cli) describes the json and tsv forms.
 Examples:
   vorantis-cli -b 40M mylog.adi
   vorantis-cli -b 75m -s royal-flushes --stats mylog.adi
-  zcat mylog.adi.gz | vorantis-cli -b 160M -
+  vorantis-cli -b 160M mylog.adi.gz
+  cat mylog.adi | vorantis-cli -b 160M -
   vorantis-cli -b 40M -s pairs --format=json *.adi
 
 Exit status:

@@ -34,8 +34,8 @@ ImportResult Import(const Options& options, const std::string& file, ProgressSin
 
 // Why a file was not imported: unreadable, not an ADIF log, an ADX log.
 std::string NotImported(const std::string& file, const ImportResult& imported) {
-  const std::string name = file == kStandardInputName ? std::string(kStandardInputCaption)
-                                                      : "\"" + file + "\"";
+  const std::string name =
+      file == kStandardInputName ? std::string(kStandardInputCaption) : "\"" + file + "\"";
   switch (imported.Status) {
     case ImportStatus::NotAdif:
       return name + " is not an ADIF log";

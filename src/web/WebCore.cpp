@@ -127,13 +127,13 @@ EMSCRIPTEN_KEEPALIVE void vorantis_import(const char* Path, int Band) {
   const ImportStats& s = imported.Stats;
   // A file that was not imported (unreadable, no ADIF log, an ADX log) is
   // named without the worker's folder, as the window names it.
-  const bool failed = imported.Status != ImportStatus::Done &&
-                      imported.Status != ImportStatus::Cancelled;
+  const bool failed =
+      imported.Status != ImportStatus::Done && imported.Status != ImportStatus::Cancelled;
   const std::string reason =
       failed ? NotImportedMessage(FileNameOf(Path), imported) : std::string();
   web_imported(static_cast<int>(imported.Status), reason.data(), reason.size(), s.Records,
-               s.InvalidCall, s.InvalidBand, s.InvalidMode, s.OtherModes, s.OtherBandOrMode,
-               s.Kept, s.DistinctCalls);
+               s.InvalidCall, s.InvalidBand, s.InvalidMode, s.OtherModes, s.OtherBandOrMode, s.Kept,
+               s.DistinctCalls);
 }
 
 // The index of the calls of an earlier import, one a line, as a new worker

@@ -487,6 +487,9 @@ class TForm1Test : public QObject {
     QTest::newRow("log.adif") << "log.adif" << true;
     QTest::newRow("LOG.ADIF") << "LOG.ADIF" << true;
     QTest::newRow("log.aDiF") << "log.aDiF" << true;
+    QTest::newRow("log.adi.gz") << "log.adi.gz" << true;
+    QTest::newRow("LOG.ADIF.GZ") << "LOG.ADIF.GZ" << true;
+    QTest::newRow("log.gz") << "log.gz" << false;
     QTest::newRow("log.adi.txt") << "log.adi.txt" << false;
     QTest::newRow("log.txt") << "log.txt" << false;
     QTest::newRow("adi") << "adi" << false;
@@ -1089,6 +1092,8 @@ class TForm1Test : public QObject {
     QTest::newRow("log.Adi on a button")
         << QStringList{"log.Adi"} << "Button6" << true << true << "";
     QTest::newRow("log.txt") << QStringList{"log.txt"} << "InputList" << true << false << "";
+    QTest::newRow("log.adi.gz") << QStringList{"log.adi.gz"} << "InputList" << true << true << "";
+    QTest::newRow("log.txt.gz") << QStringList{"log.txt.gz"} << "InputList" << true << false << "";
     QTest::newRow("two logs") << QStringList{"log.adi", "other.adi"} << "InputList" << true << false
                               << "";
   }

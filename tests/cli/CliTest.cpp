@@ -332,11 +332,11 @@ std::vector<Case> Cases() {
      {"-b", "40M", "-s", "royal-flushes", "--stats", "LOG", "-"}, Stdin(Input::Pipe, kLog), 0,
      "==> log.adi <==\n" + kRoyalFlushes + "\n==> standard input <==\n" + kRoyalFlushes,
      "vorantis-cli: log.adi: Q7CAB 7 CA\nvorantis-cli: log.adi: Q7CAD 7 CA\n"
-     "vorantis-cli: log.adi: records 8, invalid call 0, invalid band 0, invalid mode 0, other band "
-     "or mode 2, kept 6, distinct calls 6\n"
+     "vorantis-cli: log.adi: records 8, invalid call 0, invalid band 0, invalid mode 0, in other "
+     "modes 0, other band or mode 2, kept 6, distinct calls 6\n"
      "vorantis-cli: standard input: Q7CAB 7 CA\nvorantis-cli: standard input: Q7CAD 7 CA\n"
      "vorantis-cli: standard input: records 8, invalid call 0, invalid band 0, invalid mode 0, "
-     "other band or mode 2, kept 6, distinct calls 6\n"},
+     "in other modes 0, other band or mode 2, kept 6, distinct calls 6\n"},
     {"VersionAmongOtherWords", {"--band", "40M", "--version", "LOG"}, Plain(), 0, kVersion, ""},
     {"FileNameWithDashAfterDoubleDash", {"--band", "40M", "--", "-log.adi"}, Plain(), 0, kCalls,
      ""},

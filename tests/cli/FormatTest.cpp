@@ -54,7 +54,8 @@ TEST_F(FormatTest, JsonHoldsEachFilesCallsGroupsNotesAndStats) {
        "{\n  \"band\": \"75M\",\n  \"search\": \"royal-flushes\",\n  \"files\": [\n    {\n"
        "      \"file\": \"log.adi\",\n      \"groups\": [],\n      \"notes\": [],\n"
        "      \"stats\": {\"records\": 7, \"invalid_call\": 0, \"invalid_band\": 0, "
-       "\"invalid_mode\": 0, \"in_other_modes\": 0, \"other_band_or_mode\": 7, \"kept\": 0, \"distinct_calls\": 0}\n"
+       "\"invalid_mode\": 0, \"in_other_modes\": 0, \"other_band_or_mode\": 7, \"kept\": 0, "
+       "\"distinct_calls\": 0}\n"
        "    }\n  ]\n}\n"},
       {"several files, one unreadable",
        {"-b", "40M", "-s", "royal-flushes", "--format=json", "log.adi", "gone.adi"},
@@ -96,10 +97,11 @@ TEST_F(FormatTest, TsvHasAHeaderAndARowPerCall) {
        {"-b", "40M", "--format=tsv", "-s", "pairs", "--stats", "log.adi", "./log.adi"},
        "file\tgroup\tcall\nlog.adi\t1\tQ7XY\nlog.adi\t1\tQ5XY\nlog.adi\t2\tQ1\nlog.adi\t2\tQ3\n"
        "./log.adi\t1\tQ7XY\n./log.adi\t1\tQ5XY\n./log.adi\t2\tQ1\n./log.adi\t2\tQ3\n",
-       "vorantis-cli: log.adi: records 7, invalid call 0, invalid band 0, invalid mode 0, other "
-       "band or mode 1, kept 6, distinct calls 6\n"
-       "vorantis-cli: ./log.adi: records 7, invalid call 0, invalid band 0, invalid mode 0, other "
-       "band or mode 1, kept 6, distinct calls 6\n"},
+       "vorantis-cli: log.adi: records 7, invalid call 0, invalid band 0, invalid mode 0, in other "
+       "modes 0, other band or mode 1, kept 6, distinct calls 6\n"
+       "vorantis-cli: ./log.adi: records 7, invalid call 0, invalid band 0, invalid mode 0, in "
+       "other "
+       "modes 0, other band or mode 1, kept 6, distinct calls 6\n"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run(c.Args);
