@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Import.h"
+#include "support/NamedPipe.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -25,18 +26,7 @@ using testing::TempDir;
 constexpr std::size_t kKiB = 1024;
 
 #ifndef _WIN32
-// A named pipe in a folder of its own.
-class NamedPipe {
- public:
-  NamedPipe() : path_(folder_.Path("log.adi")) {
-    if (::mkfifo(path_.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo failed";
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  TempDir folder_{"reading"};
-  std::string path_;
-};
+using testing::NamedPipe;
 
 #endif
 

@@ -26,6 +26,7 @@
 #include "Import.h"
 #include "io/BlockBuffer.h"
 #include "support/LogForms.h"
+#include "support/NamedPipe.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -232,17 +233,7 @@ TEST(LogForms, AnAdifLogWithoutRecordsIsALog) {
 }
 
 #ifndef _WIN32
-class NamedPipe {
- public:
-  NamedPipe() : path_(folder_.Path("log.adi")) {
-    if (::mkfifo(path_.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo failed";
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  TempDir folder_{"forms"};
-  std::string path_;
-};
+using testing::NamedPipe;
 
 // A writer that opens the pipe only after a while: the import waits for it
 // (with and without a display) instead of taking the pipe for empty.
