@@ -106,10 +106,13 @@ test-windows: build windows
 # then drives the page in headless chromium against this build's
 # vorantis-cli on the sample logs (the folder of -DVORANTIS_SAMPLES_DIR in
 # CMAKE_FLAGS, by default ../shared/adif-samples). Under node the core's
-# tests leave out the two that need a second thread writing to a pipe.
+# tests leave out those of named pipes, which need a second thread writing.
 WEB_DIR ?= build-web
 SAMPLES_DIR = $(or $(patsubst -DVORANTIS_SAMPLES_DIR=%,%,$(filter -DVORANTIS_SAMPLES_DIR=%,$(CMAKE_FLAGS))),$(abspath ../shared/adif-samples))
-WEB_NODE_SKIPS = ImportReading.CancelStopsTheWaitForASilentPipe:ImportReading.ReadsWhatASlowPipeSendsToItsEnd
+WEB_NODE_SKIPS := ImportReading.CancelStopsTheWaitForASilentPipe:ImportReading.ReadsWhatASlowPipeSendsToItsEnd
+WEB_NODE_SKIPS := $(WEB_NODE_SKIPS):LogForms.ANamedPipeWaitsForALateWriter
+WEB_NODE_SKIPS := $(WEB_NODE_SKIPS):LogForms.CancelEndsTheWaitForAWriterThatNeverComes
+WEB_NODE_SKIPS := $(WEB_NODE_SKIPS):LogForms.APipeIsReadOnceInBlocksUpToItsCtrlZ
 
 web:
 	@scripts/install-deps --web
