@@ -22,7 +22,9 @@ bool RecordFieldReader::ReadInPlace(const RecordSpan& record, ContactFields& fie
       (UsesFreq(fields) && !FieldAt(record, kFreqKey, fields.Freq)) ||
       !FieldAt(record, kModeKey, fields.Mode))
     return false;
-  if (fields.Call && fields.Call->find('<') != std::string_view::npos) {
+  // A byte loop: calls are too short for memchr's call to pay.
+  if (fields.Call &&
+      std::find(fields.Call->begin(), fields.Call->end(), '<') != fields.Call->end()) {
     callText_ = UpperCaseTags(*fields.Call);
     fields.Call = callText_;
   }
