@@ -7,7 +7,9 @@
 
 namespace vorantis::internal {
 
-void RecordFieldReader::Read(const RecordSpan& Record, ContactFields& Fields) {
+// Flattened: it runs for every record, and its fields are read in a few
+// dozen instructions, less than the calls between its parts would cost.
+[[gnu::flatten]] void RecordFieldReader::Read(const RecordSpan& Record, ContactFields& Fields) {
   if (!Record.TagsWhole || !ReadInPlace(Record, Fields)) ReadJoined(Record.Bytes, Fields);
 }
 

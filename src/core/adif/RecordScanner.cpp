@@ -65,7 +65,10 @@ bool MayBeginKey(const char* p, std::size_t count) {
 
 }  // namespace
 
-void RecordScanner::Scan(const char* Text, std::size_t End, bool AtEnd, RecordSink& Sink) {
+// Flattened: the helpers below run for every "<" and line end, too often to
+// be calls.
+[[gnu::flatten]] void RecordScanner::Scan(const char* Text, std::size_t End, bool AtEnd,
+                                          RecordSink& Sink) {
   const std::size_t limit = AtEnd ? End : (End > kLookahead ? End - kLookahead : 0);
   std::size_t at = scanned_;
   while (at < limit) {
