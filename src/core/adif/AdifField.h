@@ -21,22 +21,19 @@ namespace vorantis {
 // false.
 bool GetAdifField(std::string_view Name, std::string_view Record, std::string& Value);
 
-// The data of the tag whose "<" stands at Tag in Record, read as GetAdifField
-// reads it once it has found the tag; false for a malformed tag. Data views
-// Record; CutShort tells that the declared length ran past Record's end.
-// Inline: it runs for every field the import reads, and a call would pass
-// Data back through memory.
-inline bool ReadAdifFieldAt(std::string_view Record, std::size_t Tag, std::string_view& Data,
-                            bool& CutShort) {
+// The data of a tag whose name ends with the colon at Colon in Record (the
+// colon before the length), read as GetAdifField reads it; false for a
+// malformed tag. Data views Record; CutShort tells that the declared length
+// ran past Record's end. Inline: it runs for every field the import reads,
+// and a call would pass Data back through memory.
+inline bool ReadAdifFieldAfterName(std::string_view Record, std::size_t Colon,
+                                   std::string_view& Data, bool& CutShort) {
   constexpr std::uint64_t kLargestLength = 2147483647;
 
   const char* const text = Record.data();
   const std::size_t n = Record.size();
-  std::size_t p = Tag + 1;
-  while (p < n && text[p] != ':' && text[p] != '>') ++p;
-  if (p >= n || text[p] != ':') return false;
-
-  const std::size_t digitsBegin = ++p;
+  std::size_t p = Colon + 1;
+  const std::size_t digitsBegin = p;
   std::uint64_t length = 0;
   bool tooLong = false;
   for (; p < n && IsDigitChar(text[p]); ++p) {
@@ -54,6 +51,18 @@ inline bool ReadAdifFieldAt(std::string_view Record, std::size_t Tag, std::strin
   Data = Record.substr(p + 1, static_cast<std::size_t>(length));
   CutShort = Data.size() < length;
   return true;
+}
+
+// The same for the tag whose "<" stands at Tag: its name ends at the first
+// colon, and a ">" before any colon makes it malformed.
+inline bool ReadAdifFieldAt(std::string_view Record, std::size_t Tag, std::string_view& Data,
+                            bool& CutShort) {
+  const char* const text = Record.data();
+  const std::size_t n = Record.size();
+  std::size_t p = Tag + 1;
+  while (p < n && text[p] != ':' && text[p] != '>') ++p;
+  if (p >= n || text[p] != ':') return false;
+  return ReadAdifFieldAfterName(Record, p, Data, CutShort);
 }
 
 // The fields of a record that decide about a contact, as the field reader

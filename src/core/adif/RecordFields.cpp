@@ -39,7 +39,8 @@ bool RecordFieldReader::FieldAt(const RecordSpan& record, std::size_t key,
   if (tag == kNoKey) return true;
   std::string_view data;
   bool cutShort = false;
-  const bool read = ReadAdifFieldAt(record.Bytes, tag, data, cutShort);
+  // The scanner found the name's four letters and its colon.
+  const bool read = ReadAdifFieldAfterName(record.Bytes, tag + kKeyColon, data, cutShort);
   if (record.HasLineEnds) {
     if (!read || cutShort) return false;
     const std::string_view span(
