@@ -7,7 +7,9 @@
 
 namespace vorantis::internal {
 
-void RecordFieldReader::Read(const RecordSpan& Record, ContactFields& Fields) {
+// Flattened: it runs for every record, and its fields are read in a few
+// dozen instructions, less than the calls between its parts would cost.
+[[gnu::flatten]] void RecordFieldReader::Read(const RecordSpan& Record, ContactFields& Fields) {
   if (!Record.TagsWhole || !ReadInPlace(Record, Fields)) ReadJoined(Record.Bytes, Fields);
 }
 
@@ -22,7 +24,9 @@ bool RecordFieldReader::ReadInPlace(const RecordSpan& record, ContactFields& fie
       (UsesFreq(fields) && !FieldAt(record, kFreqKey, fields.Freq)) ||
       !FieldAt(record, kModeKey, fields.Mode))
     return false;
-  if (fields.Call && fields.Call->find('<') != std::string_view::npos) {
+  // A byte loop: calls are too short for memchr's call to pay.
+  if (fields.Call &&
+      std::find(fields.Call->begin(), fields.Call->end(), '<') != fields.Call->end()) {
     callText_ = UpperCaseTags(*fields.Call);
     fields.Call = callText_;
   }
@@ -35,7 +39,8 @@ bool RecordFieldReader::FieldAt(const RecordSpan& record, std::size_t key,
   if (tag == kNoKey) return true;
   std::string_view data;
   bool cutShort = false;
-  const bool read = ReadAdifFieldAt(record.Bytes, tag, data, cutShort);
+  // The scanner found the name's four letters and its colon.
+  const bool read = ReadAdifFieldAfterName(record.Bytes, tag + kKeyColon, data, cutShort);
   if (record.HasLineEnds) {
     if (!read || cutShort) return false;
     const std::string_view span(

@@ -65,21 +65,30 @@ bool MayBeginKey(const char* p, std::size_t count) {
 
 }  // namespace
 
-void RecordScanner::Scan(const char* Text, std::size_t End, bool AtEnd, RecordSink& Sink) {
+// Flattened: the helpers below run for every "<" and line end, too often to
+// be calls.
+[[gnu::flatten]] void RecordScanner::Scan(const char* Text, std::size_t End, bool AtEnd,
+                                          RecordSink& Sink) {
   const std::size_t limit = AtEnd ? End : (End > kLookahead ? End - kLookahead : 0);
   std::size_t at = scanned_;
   while (at < limit) {
     const std::size_t count = std::min<std::size_t>(64, limit - at);
     const ByteMasks masks = count == 64 && at + 64 < End ? MasksOf64(Text + at)
                                                          : MasksOfFew(Text + at, count, End - at);
-    for (std::uint64_t events = masks.Open | masks.Cr | masks.Lf; events != 0;
+    // The LF of a CR LF within these bytes is no event of its own: it ends
+    // the line its CR ended, and the CR's event moves the line's end past it.
+    const std::uint64_t pairedLf = masks.Lf & (masks.Cr << 1);
+    for (std::uint64_t events = masks.Open | masks.Cr | (masks.Lf & ~pairedLf); events != 0;
          events &= events - 1) {
+      const std::uint64_t bit = events & -events;
       const std::size_t pos = at + static_cast<std::size_t>(std::countr_zero(events));
-      if (Text[pos] == '<') {
+      if ((masks.Open & bit) != 0) {
         if (pos >= contentBegin_) OnOpen(Text, pos, End, Sink);
       } else if (!OnLineEnd(Text, pos, End, AtEnd, Sink)) {
         scanned_ = pos;  // waits for the text that follows
         return;
+      } else if ((pairedLf & (bit << 1)) != 0) {
+        lineBegin_ = static_cast<std::int64_t>(pos) + 2;
       }
     }
     at += count;
@@ -101,7 +110,7 @@ void RecordScanner::OnOpen(const char* text, std::size_t at, std::size_t end, Re
     return;
   }
   // Most tags name other fields: one look at the fifth byte settles it.
-  if (following >= 5 && next[4] == ':') {
+  if (following >= kKeyColon && next[kKeyColon - 1] == ':') {
     const std::size_t key = KeyAt(next);
     if (key != kContactKeys && keys_[key] == kNoKey) keys_[key] = at;
   }

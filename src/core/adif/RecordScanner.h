@@ -24,6 +24,9 @@ namespace vorantis::internal {
 enum ContactKey : std::size_t { kCallKey, kBandKey, kModeKey, kFreqKey, kContactKeys };
 
 inline constexpr std::size_t kNoKey = SIZE_MAX;
+// Where the colon after a key's name stands, from its "<": the names are
+// four letters long.
+inline constexpr std::size_t kKeyColon = 5;
 
 struct RecordSpan {
   // The record's content: its bytes from its first "<" (what comes before

@@ -2,6 +2,7 @@
 #include "contacts/BandMode.h"
 
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "text/StrFunct.h"
@@ -61,17 +62,8 @@ constexpr PackedText Pack(std::string_view text) {
 // Text upper-cased and packed; false when it is longer than eight bytes.
 bool PackUpperCased(std::string_view text, PackedText& packed) {
   if (text.size() > kPackedLength) return false;
-  packed = {0, text.size()};
-  for (std::size_t i = 0; i < text.size(); ++i)
-    packed.Bytes |= std::uint64_t{static_cast<unsigned char>(UpperCaseChar(text[i]))} << (8 * i);
+  packed = {UpperCaseWord(LoadWord(text.data(), text.size())), text.size()};
   return true;
-}
-
-template <std::size_t N>
-constexpr std::array<PackedText, N> PackedTexts(const std::array<CodedText, N>& table) {
-  std::array<PackedText, N> packed{};
-  for (std::size_t i = 0; i < N; ++i) packed[i] = Pack(table[i].Text);
-  return packed;
 }
 
 template <std::size_t N>
@@ -82,16 +74,54 @@ constexpr bool AllPackable(const std::array<CodedText, N>& table) {
 }
 static_assert(AllPackable(kBands) && AllPackable(kModes));
 
-constexpr auto kPackedBands = PackedTexts(kBands);
-constexpr auto kPackedModes = PackedTexts(kModes);
+// A table's texts filed by hash (open addressing, built at compile time):
+// every record's band and mode are looked up, and most look-ups then touch
+// one slot instead of running down the table.
+template <std::size_t Slots>
+class CodeTable {
+ public:
+  template <std::size_t N>
+  constexpr explicit CodeTable(const std::array<CodedText, N>& table) {
+    static_assert(N < Slots);
+    for (const CodedText& row : table) {
+      const PackedText text = Pack(row.Text);
+      std::size_t at = Home(text);
+      while (codes_[at] != 0) at = (at + 1) % Slots;
+      texts_[at] = text;
+      codes_[at] = row.Code;
+    }
+  }
 
-template <std::size_t N>
-std::uint8_t LookUp(const std::array<CodedText, N>& table,
-                    const std::array<PackedText, N>& packedTable, const PackedText& text) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (packedTable[i] == text) return table[i].Code;
-  return 0;
+  // The code of Text, 0 when the table does not hold it.
+  constexpr std::uint8_t Find(const PackedText& text) const {
+    for (std::size_t at = Home(text); codes_[at] != 0; at = (at + 1) % Slots)
+      if (texts_[at] == text) return codes_[at];
+    return 0;
+  }
+
+ private:
+  static_assert(std::has_single_bit(Slots));
+  static constexpr std::size_t Home(const PackedText& text) {
+    constexpr int kShift = 64 - std::countr_zero(Slots);
+    return static_cast<std::size_t>(((text.Bytes + text.Length) * 0x9E3779B97F4A7C15ULL) >> kShift);
+  }
+
+  std::array<PackedText, Slots> texts_{};
+  std::array<std::uint8_t, Slots> codes_{};  // 0: an empty slot (no code is 0)
+};
+
+constexpr CodeTable<64> kBandTable(kBands);
+constexpr CodeTable<128> kModeTable(kModes);
+
+// Every text of the tables finds its own code (the first of its row, were a
+// text listed twice).
+template <std::size_t N, std::size_t Slots>
+constexpr bool FindsEveryRow(const std::array<CodedText, N>& table, const CodeTable<Slots>& coded) {
+  for (const CodedText& row : table)
+    if (coded.Find(Pack(row.Text)) != row.Code) return false;
+  return true;
 }
+static_assert(FindsEveryRow(kBands, kBandTable) && FindsEveryRow(kModes, kModeTable));
 
 bool HoldsJt65(const PackedText& upper) {
   constexpr std::uint64_t kJt65 = Pack("JT65").Bytes;
@@ -101,7 +131,7 @@ bool HoldsJt65(const PackedText& upper) {
 }
 
 std::uint8_t CodeOfUpperMode(const PackedText& upper) {
-  return HoldsJt65(upper) ? kJt65Code : LookUp(kModes, kPackedModes, upper);
+  return HoldsJt65(upper) ? kJt65Code : kModeTable.Find(upper);
 }
 
 // A mode text longer than any in the table is known only by holding JT65.
@@ -113,7 +143,7 @@ std::uint8_t CodeOfLongMode(std::string_view text) {
 
 std::uint8_t BandCode(std::string_view Text) {
   PackedText upper;
-  return PackUpperCased(Text, upper) ? LookUp(kBands, kPackedBands, upper) : 0;
+  return PackUpperCased(Text, upper) ? kBandTable.Find(upper) : 0;
 }
 
 std::uint8_t ModeCode(std::string_view Text) {
