@@ -189,11 +189,15 @@ bool DecodeInMemory(ByteBuffer& bytes, ImportResult& failure) {
   if (got == 0 && !log.Decodes()) return true;
   std::string text;
   while (got >= 0) {
-    text.resize(text.size() + kBlockSize);
-    got = log.Read(text.data() + text.size() - kBlockSize, kBlockSize);
-    text.resize(text.size() - kBlockSize +
-                static_cast<std::size_t>(std::max<std::ptrdiff_t>(got, 0)));
-    if (got == 0) {
+    const std::size_t before = text.size();
+    text.resize(before + kBlockSize);
+    got = log.Read(text.data() + before, kBlockSize);
+    text.resize(before + static_cast<std::size_t>(std::max<std::ptrdiff_t>(got, 0)));
+    // Decoding stops at the first Ctrl-Z, as reading a file does: what
+    // follows it is never looked at, damaged or not.
+    const bool endsAtCtrlZ = got > 0 && UpToCtrlZ(std::string_view(text).substr(before)).size() <
+                                            static_cast<std::size_t>(got);
+    if (got == 0 || endsAtCtrlZ) {
       bytes = ByteBuffer(std::move(text));
       return true;
     }
