@@ -29,7 +29,10 @@ void ResultWriter::Append(std::string_view Text) {
 }
 
 void ResultWriter::AddCall(std::size_t Entry) {
-  if (slots_.empty() && ++linesFromIndex_ > index_.Count() / 8 + 1024) MakeLineSlots();
+  // Making the slots costs about as much per entry as a line taken from the
+  // index: they pay only for a search that writes more lines than there are
+  // entries (not pairs, which writes fewer).
+  if (slots_.empty() && ++linesFromIndex_ > index_.Count() + 1024) MakeLineSlots();
   if (!slots_.empty() && slots_[Entry][kLineSlot - 1] != 0) {
     // One move of a whole slot; only its line counts.
     if (used_ + kLineSlot > buffer_.size()) Flush();

@@ -101,6 +101,33 @@ TEST_F(CliTest, PrintsTheLinesOfASearch) {
   }
 }
 
+// A search that writes many more lines than the log has calls writes them
+// from copies of the calls it makes once; a call too long for such a copy is
+// still written whole.
+TEST_F(CliTest, SearchWritingManyMoreLinesThanCallsWritesEachCallWhole) {
+  std::vector<std::string> low;   // suffix XAB
+  std::vector<std::string> high;  // suffix XAC, one royal flush with each XAB call
+  for (char a = 'A'; a < 'A' + 12; ++a)
+    for (char b = 'A'; b < 'A' + 5; ++b) {
+      low.push_back(std::string("Q") + a + b + "7XAB");
+      high.push_back(std::string("R") + a + b + "7XAC");
+    }
+  high.push_back("RQQQQQQQQQQQQQQQQ7XAC");
+  std::string log;
+  for (const std::string& call : low) log += Qso(call);
+  for (const std::string& call : high) log += Qso(call);
+  std::string expected;
+  for (const std::string& call : low) {
+    expected += call + "\n";
+    for (const std::string& partner : high) expected += partner + "\n";
+    expected += "------\n";
+  }
+  const Outcome outcome =
+      Run({"--band", "40M", "--search", "royal-flushes", WriteLog("log.adi", log)});
+  EXPECT_EQ(outcome.Status, 0);
+  EXPECT_EQ(outcome.Out, expected);
+}
+
 TEST_F(CliTest, StatsGoToStandardErrorAfterTheRun) {
   const Outcome outcome = Run({"--band", "40M", "--stats", WriteLog("log.adi", kLog)});
   EXPECT_EQ(outcome.Status, 0);

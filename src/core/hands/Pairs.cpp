@@ -8,6 +8,8 @@
 //
 // Families and their different calls are found once, up front, so each pass
 // costs the size of its own family instead of a scan of the whole index.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -32,38 +34,37 @@ class Families {
       : index_(index),
         familyOf_(index.Count()),
         nextCall_(index.Count(), kNone),
-        lastCall_(index.Count(), kNone),
         state_(index.Count(), kUnknown) {
     EntryTable families(index.Count());
     EntryTable calls(index.Count());
-    // The keys are hashed first, in one pass over the index, so that the
-    // slots of the entries a few places on can be fetched meanwhile.
-    std::vector<std::size_t> familyHash(index.Count());
-    std::vector<std::size_t> callHash(index.Count());
-    for (std::uint32_t k = 0; k < index.Count(); ++k) {
-      TextHash key;
-      key.Add(index.PrefixLetterList[k]).Add(index.SuffixList[k]);
-      familyHash[k] = key.Value();
-      callHash[k] = key.Add(index.PrefixList[k]).Value();
-    }
-    for (std::uint32_t k = 0; k < index.Count(); ++k) {
-      if (k + kAhead < index.Count()) {
-        families.Prefetch(familyHash[k + kAhead]);
-        calls.Prefetch(callHash[k + kAhead]);
+    // The last call of each family so far, to chain the next one to it.
+    std::vector<std::uint32_t> lastCall(index.Count(), kNone);
+    // The keys of the entries a few places on are hashed and their slots
+    // fetched while an entry is looked up; the hashes wait in a small ring
+    // instead of a list as long as the index.
+    std::array<KeyHashes, kAhead> ahead{};
+    const std::uint32_t count = static_cast<std::uint32_t>(index.Count());
+    for (std::uint32_t k = 0; k < std::min(kAhead, count); ++k) ahead[k] = Hash(k);
+    for (std::uint32_t k = 0; k < count; ++k) {
+      const KeyHashes hashes = ahead[k % kAhead];
+      if (k + kAhead < count) {
+        ahead[k % kAhead] = Hash(k + kAhead);
+        families.Prefetch(ahead[k % kAhead].Family);
+        calls.Prefetch(ahead[k % kAhead].Call);
       }
-      const std::uint32_t family = families.FindOrAdd(familyHash[k], k, [&](std::uint32_t other) {
+      const std::uint32_t family = families.FindOrAdd(hashes.Family, k, [&](std::uint32_t other) {
         return index.PrefixLetterList[other] == index.PrefixLetterList[k] &&
                index.SuffixList[other] == index.SuffixList[k];
       });
       familyOf_[k] = family;
       // Within a family the suffix is fixed: the full calls differ exactly
       // when the prefixes do.
-      const std::uint32_t call = calls.FindOrAdd(callHash[k], k, [&](std::uint32_t other) {
+      const std::uint32_t call = calls.FindOrAdd(hashes.Call, k, [&](std::uint32_t other) {
         return familyOf_[other] == family && index.PrefixList[other] == index.PrefixList[k];
       });
       if (call != k) continue;
-      if (lastCall_[family] != kNone) nextCall_[lastCall_[family]] = k;
-      lastCall_[family] = k;
+      if (lastCall[family] != kNone) nextCall_[lastCall[family]] = k;
+      lastCall[family] = k;
     }
   }
 
@@ -88,10 +89,20 @@ class Families {
 
  private:
   enum State : std::uint8_t { kUnknown, kNoGroup, kGroup, kWritten };
+  struct KeyHashes {
+    std::size_t Family;  // prefix letters and suffix
+    std::size_t Call;    // the same and the prefix
+  };
+  KeyHashes Hash(std::uint32_t k) const {
+    TextHash key;
+    key.Add(index_.PrefixLetterList[k]).Add(index_.SuffixList[k]);
+    const std::size_t family = key.Value();
+    return {family, key.Add(index_.PrefixList[k]).Value()};
+  }
+
   const CallIndex& index_;
   std::vector<std::uint32_t> familyOf_;
   std::vector<std::uint32_t> nextCall_;
-  std::vector<std::uint32_t> lastCall_;
   std::vector<State> state_;
 };
 

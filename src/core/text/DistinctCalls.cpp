@@ -63,7 +63,7 @@ void DistinctCalls::Settle(std::string_view Call, std::uint64_t hash) {
     Slot& slot = slots_[at];
     if (slot.Line == 0) {
       bytes_.append(Call);
-      ends_.push_back(bytes_.size());
+      ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
       slot = key;
       return;
     }
@@ -104,7 +104,7 @@ std::vector<std::string> DistinctCalls::TakeLines() {
   for (std::size_t line = 0; line < ends_.size(); ++line) taken.emplace_back(Line(line));
   // Freed, not just emptied: the import goes on to build the call index.
   std::string().swap(bytes_);
-  std::vector<std::size_t>().swap(ends_);
+  std::vector<std::uint32_t>().swap(ends_);
   std::vector<Slot>().swap(slots_);
   shift_ = 64;
   return taken;

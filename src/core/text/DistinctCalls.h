@@ -69,9 +69,11 @@ class DistinctCalls {
 
   std::uint64_t seed_;
   std::vector<Slot> slots_;
-  int shift_ = 64;                 // 64 less the table's size in bits
-  std::string bytes_;              // the calls, end to end
-  std::vector<std::size_t> ends_;  // where each call ends in bytes_
+  int shift_ = 64;     // 64 less the table's size in bits
+  std::string bytes_;  // the calls, end to end
+  // Where each call ends in bytes_: four bytes are enough, as the calls are
+  // pieces of a log of less than 4 GiB, each listed once.
+  std::vector<std::uint32_t> ends_;
 };
 
 }  // namespace vorantis::internal
