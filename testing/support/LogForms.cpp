@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/LogForms.h"
 
+#include <cstring>
+
 #ifdef VORANTIS_HAVE_ZLIB
 #include <zlib.h>
 #endif
@@ -115,6 +117,9 @@ LogKind DecodedText(std::string_view Bytes, std::string& Text) {
     if (got < 0) return LogKind::Damaged;
     if (got == 0) return LogKind::Text;
     Text.append(block.data(), static_cast<std::size_t>(got));
+    // A log's text ends at its first Ctrl-Z: what follows is never read.
+    if (std::memchr(block.data(), 26, static_cast<std::size_t>(got)) != nullptr)
+      return LogKind::Text;
   }
 }
 

@@ -13,6 +13,8 @@
 namespace vorantis::internal {
 namespace {
 
+constexpr char kCtrlZ = 26;
+
 // How far into a text that begins "<?xml" its "<ADX" is looked for.
 constexpr std::size_t kXmlLookAhead = 16 * 1024;
 
@@ -76,7 +78,8 @@ void DecodedLog::Push(std::unique_ptr<ByteSource> Source) {
 std::ptrdiff_t DecodedLog::Peek(std::size_t Count, std::string& Bytes) {
   Bytes.resize(Count + kSmallestRead);  // a source may not be asked for fewer
   std::size_t filled = 0;
-  while (filled < Count) {
+  // Nothing after a Ctrl-Z is read: the text ends there.
+  while (filled < Count && std::memchr(Bytes.data(), kCtrlZ, filled) == nullptr) {
     const std::ptrdiff_t got = top_->Read(Bytes.data() + filled, Bytes.size() - filled);
     if (got < 0) return got;
     if (got == 0) break;

@@ -12,6 +12,8 @@ namespace {
 // zlib's window size, plus 16: a gzip header and trailer, not zlib's own.
 constexpr int kGzipWindowBits = 15 + 16;
 
+constexpr const char* kDamaged = "the gzip data is damaged";
+
 }  // namespace
 
 struct GzipSource::Stream {
@@ -53,6 +55,7 @@ bool GzipSource::Refill() {
 
 std::ptrdiff_t GzipSource::Read(char* Into, std::size_t Count) {
   z_stream& z = stream_->z;
+  if (damaged_) return Fail(kDamaged);
   while (!ended_) {
     if (!Refill()) {
       if (failed_) return kReadFailed;
@@ -75,7 +78,11 @@ std::ptrdiff_t GzipSource::Read(char* Into, std::size_t Count) {
     } else if (status == Z_MEM_ERROR) {
       throw std::bad_alloc();
     } else if (status != Z_OK && status != Z_BUF_ERROR) {
-      return Fail("the gzip data is damaged");
+      // The bytes decoded before the damage come first and the damage with
+      // the next read: a reader that stops at a Ctrl-Z among them then sees
+      // the same text whatever the size of its reads.
+      if (written == 0) return Fail(kDamaged);
+      damaged_ = true;
     }
     if (written > 0) return written;
   }

@@ -36,6 +36,7 @@ class GzipSource : public ByteSource {
   bool innerEnded_ = false;
   bool ended_ = false;
   bool failed_ = false;
+  bool damaged_ = false;  // found after the bytes last given
   std::string reason_;
 };
 
