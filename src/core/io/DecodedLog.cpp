@@ -58,8 +58,12 @@ bool HoldsCaseless(std::string_view text, std::string_view what) {
 }
 
 // An XML document whose root is ADX: "<?xml" first (after a UTF-8 byte
-// order mark and blanks), "<ADX" soon after.
+// order mark and blanks), "<ADX" soon after. Only the look-ahead counts, and
+// only up to a Ctrl-Z, so that the answer is the same however many bytes
+// the reads happened to bring.
 bool IsAdx(std::string_view text) {
+  text = text.substr(0, kXmlLookAhead);
+  text = text.substr(0, text.find(kCtrlZ));
   if (StartsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return false;
