@@ -30,9 +30,11 @@ void ResultWriter::Append(std::string_view Text) {
 
 void ResultWriter::AddCall(std::size_t Entry) {
   // Making the slots costs about as much per entry as a line taken from the
-  // index: they pay only for a search that writes more lines than there are
-  // entries (not pairs, which writes fewer).
-  if (slots_.empty() && ++linesFromIndex_ > index_.Count() + 1024) MakeLineSlots();
+  // index, but a slot's line is one move: they are made once a search has
+  // written an eighth as many lines as there are entries, which royal flushes
+  // (millions of lines) soon do; measured on 3M contacts, a later start cost
+  // royal flushes more than it saved pairs.
+  if (slots_.empty() && ++linesFromIndex_ > index_.Count() / 8 + 1024) MakeLineSlots();
   if (!slots_.empty() && slots_[Entry][kLineSlot - 1] != 0) {
     // One move of a whole slot; only its line counts.
     if (used_ + kLineSlot > buffer_.size()) Flush();
