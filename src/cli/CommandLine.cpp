@@ -18,14 +18,14 @@ namespace {
 
 enum class Key { Band, Search, Stats, Format, Progress, NoProgress, Quiet, Help, Version };
 
-struct OptionSpec {
+struct OptionInfo {
   Key Id;
   char Short;  // 0: none
   std::string_view Long;
   std::string_view Value;  // the placeholder; empty: takes no value
 };
 
-constexpr std::array<OptionSpec, 9> kOptions{{
+constexpr std::array<OptionInfo, 9> kOptions{{
     {Key::Band, 'b', "band", "BAND"},
     {Key::Search, 's', "search", "NAME"},
     {Key::Stats, 0, "stats", ""},
@@ -90,23 +90,23 @@ struct Given {
 
 // Sets an option that takes a value; giving it again with another value is
 // a mistake, since which one was meant is unclear.
-std::optional<std::string> SetValue(std::optional<std::string>& slot, const OptionSpec& spec,
+std::optional<std::string> SetValue(std::optional<std::string>& slot, const OptionInfo& option,
                                     std::string_view value) {
   if (slot && *slot != value)
-    return "--" + std::string(spec.Long) + " given twice (" + Quoted(*slot) + " and " +
+    return "--" + std::string(option.Long) + " given twice (" + Quoted(*slot) + " and " +
            Quoted(value) + "): give it once";
   slot = std::string(value);
   return std::nullopt;
 }
 
-std::optional<std::string> Apply(Given& given, const OptionSpec& spec, std::string_view value) {
-  switch (spec.Id) {
+std::optional<std::string> Apply(Given& given, const OptionInfo& option, std::string_view value) {
+  switch (option.Id) {
     case Key::Band:
-      return SetValue(given.Band, spec, value);
+      return SetValue(given.Band, option, value);
     case Key::Search:
-      return SetValue(given.Search, spec, value);
+      return SetValue(given.Search, option, value);
     case Key::Format:
-      return SetValue(given.Format, spec, value);
+      return SetValue(given.Format, option, value);
     case Key::Stats:
       given.Flags.Stats = true;
       break;
@@ -129,11 +129,11 @@ std::optional<std::string> Apply(Given& given, const OptionSpec& spec, std::stri
   return std::nullopt;
 }
 
-std::string NeedsValue(const OptionSpec& spec) {
-  std::string message = "--" + std::string(spec.Long) + " needs a " + std::string(spec.Value);
-  if (spec.Id == Key::Band) message += ": " + kBandNames;
-  if (spec.Id == Key::Search) message += ": " + SearchNames();
-  if (spec.Id == Key::Format) message += ": " + kFormatNames;
+std::string NeedsValue(const OptionInfo& option) {
+  std::string message = "--" + std::string(option.Long) + " needs a " + std::string(option.Value);
+  if (option.Id == Key::Band) message += ": " + kBandNames;
+  if (option.Id == Key::Search) message += ": " + SearchNames();
+  if (option.Id == Key::Format) message += ": " + kFormatNames;
   return message;
 }
 
@@ -152,14 +152,14 @@ std::string UnknownOption(std::string_view word) {
 }
 
 // The long option a word names, in full or by a unique beginning.
-std::optional<std::string> FindLong(std::string_view name, const OptionSpec*& found) {
-  std::vector<const OptionSpec*> matches;
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.Long == name) {
-      found = &spec;
+std::optional<std::string> FindLong(std::string_view name, const OptionInfo*& found) {
+  std::vector<const OptionInfo*> matches;
+  for (const OptionInfo& option : kOptions) {
+    if (option.Long == name) {
+      found = &option;
       return std::nullopt;
     }
-    if (!name.empty() && spec.Long.starts_with(name)) matches.push_back(&spec);
+    if (!name.empty() && option.Long.starts_with(name)) matches.push_back(&option);
   }
   if (matches.empty()) return UnknownOption("--" + std::string(name));
   if (matches.size() == 1) {
@@ -200,32 +200,32 @@ class Parser {
  private:
   std::optional<std::string> ReadLong(Given& given, std::string_view word) {
     const std::size_t equals = word.find('=');
-    const OptionSpec* spec = nullptr;
-    if (auto wrong = FindLong(word.substr(0, equals), spec)) return wrong;
-    if (spec->Value.empty()) {
+    const OptionInfo* option = nullptr;
+    if (auto wrong = FindLong(word.substr(0, equals), option)) return wrong;
+    if (option->Value.empty()) {
       if (equals != std::string_view::npos)
-        return "--" + std::string(spec->Long) + " takes no value";
-      return Apply(given, *spec, "");
+        return "--" + std::string(option->Long) + " takes no value";
+      return Apply(given, *option, "");
     }
-    if (equals != std::string_view::npos) return Apply(given, *spec, word.substr(equals + 1));
-    if (next_ == argv_.size()) return NeedsValue(*spec);
-    return Apply(given, *spec, argv_[next_++]);
+    if (equals != std::string_view::npos) return Apply(given, *option, word.substr(equals + 1));
+    if (next_ == argv_.size()) return NeedsValue(*option);
+    return Apply(given, *option, argv_[next_++]);
   }
 
   std::optional<std::string> ReadShort(Given& given, std::string_view word) {
     for (std::size_t i = 1; i < word.size(); ++i) {
-      const auto spec = std::find_if(kOptions.begin(), kOptions.end(),
-                                     [&](const OptionSpec& s) { return s.Short == word[i]; });
-      if (spec == kOptions.end())
+      const auto option = std::find_if(kOptions.begin(), kOptions.end(),
+                                       [&](const OptionInfo& s) { return s.Short == word[i]; });
+      if (option == kOptions.end())
         return i == 1 ? UnknownOption(word) : UnknownOption(std::string{'-', word[i]});
-      if (spec->Value.empty()) {
-        if (auto wrong = Apply(given, *spec, "")) return wrong;
+      if (option->Value.empty()) {
+        if (auto wrong = Apply(given, *option, "")) return wrong;
         continue;
       }
       // The rest of the word is the value ("-b40M"), else the next word.
-      if (i + 1 < word.size()) return Apply(given, *spec, word.substr(i + 1));
-      if (next_ == argv_.size()) return NeedsValue(*spec);
-      return Apply(given, *spec, argv_[next_++]);
+      if (i + 1 < word.size()) return Apply(given, *option, word.substr(i + 1));
+      if (next_ == argv_.size()) return NeedsValue(*option);
+      return Apply(given, *option, argv_[next_++]);
     }
     return std::nullopt;
   }
