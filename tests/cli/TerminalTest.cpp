@@ -160,6 +160,12 @@ TEST(ProgressLineTest, FitsAnyWidthAndShortensTheNameInTheMiddle) {
             "Finding pairs [##############################] 100%");
   EXPECT_EQ(ProgressLine("Reading ADIF file: standard input", 3, 0, 79),
             "Reading ADIF file: standard input");
+  // A name's controls are escaped before the line is fitted, so no name can
+  // drive the terminal and the escapes count in the width.
+  EXPECT_EQ(ProgressLine("Reading ADIF file: a\x1b]0;owned\a\x7f\xc2\x9b.adi", 3, 0, 79),
+            "Reading ADIF file: a\\033]0;owned\\a\\177\\302\\233.adi");
+  EXPECT_EQ(ProgressLine("Reading ADIF file: \x1b[2J\x1b[2J\x1b[2J.adi", 5, 10, 50),
+            "Reading ADIF file: \\033[...J.adi [#####     ]  50%");
 }
 
 TEST(DisplayTextTest, CountsColumnsAndCutsBetweenCharacters) {
@@ -188,7 +194,6 @@ TEST(DisplayTextTest, CountsColumnsAndCutsBetweenCharacters) {
     EXPECT_EQ(shortened, c.Shortened) << c.Text;
     EXPECT_LE(DisplayWidth(shortened), c.Width) << c.Text;
   }
-  EXPECT_EQ(vorantis::cli::Printable("a\nb\tc\x7f"), "a?b?c?");
 }
 
 }  // namespace
