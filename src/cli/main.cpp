@@ -35,8 +35,8 @@ ImportResult Import(const Options& options, const std::string& file, ProgressSin
 
 // Why a file was not imported: unreadable, not an ADIF log, an ADX log.
 std::string NotImported(const std::string& file, const ImportResult& imported) {
-  const std::string name = file == kStandardInputName ? std::string(kStandardInputCaption)
-                                                      : "\"" + ShownName(file) + "\"";
+  std::string name(kStandardInputCaption);
+  if (file != kStandardInputName) name.assign(1, '"').append(ShownName(file)).append(1, '"');
   switch (imported.Status) {
     case ImportStatus::NotAdif:
       return name + " is not an ADIF log";

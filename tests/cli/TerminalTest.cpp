@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DisplayText.h"
@@ -37,6 +39,20 @@ std::string LongLog(int count) {
     log += vorantis::testing::Qso(call);
   }
   return log;
+}
+
+// Appends what the terminal's side Master receives until the child closes it.
+void ReadAll(int master, std::string& written) {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(master, buffer, sizeof buffer);
+    if (got > 0)
+      written.append(buffer, static_cast<std::size_t>(got));
+    else if (got < 0 && errno == EINTR)
+      continue;
+    else
+      return;  // EIO once the child has closed the terminal
+  }
 }
 
 struct TerminalRun {
@@ -67,16 +83,75 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, unsigned short c
   }
   TerminalRun run;
   if (child < 0) return run;
+  ReadAll(master, run.Written);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct ResizedRun {
+  int Status = -1;
+  std::string Before;  // what the terminal received before it was narrowed
+  std::string After;   // and after
+};
+
+// Runs the tool on Log read from a pipe, standard error on a terminal of 80
+// columns that is narrowed to Narrowed columns once the bar's first frame
+// is there. Until then nothing has been written into the pipe, so the
+// program waits for it: every later frame is drawn after the change.
+ResizedRun RunOnNarrowedTerminal(const std::vector<std::string>& args, const std::string& log,
+                                 unsigned short narrowed) {
+  ResizedRun run;
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return run;
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 24;
+  int master = -1;
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+  if (child == 0) {
+    ::dup2(pipeEnds[0], STDIN_FILENO);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDOUT_FILENO);
+    ::setenv("TERM", "xterm", 1);
+    ::unsetenv("COLUMNS");
+    std::vector<char*> argv{const_cast<char*>(VORANTIS_CLI)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(VORANTIS_CLI, argv.data());
+    ::_exit(127);
+  }
+  ::close(pipeEnds[0]);
+  if (child < 0) {
+    ::close(pipeEnds[1]);
+    return run;
+  }
   char buffer[4096];
-  for (;;) {
+  while (run.Before.find("standard input") == std::string::npos) {
     const ssize_t got = ::read(master, buffer, sizeof buffer);
     if (got > 0)
-      run.Written.append(buffer, static_cast<std::size_t>(got));
-    else if (got < 0 && errno == EINTR)
-      continue;
-    else
-      break;  // EIO once the child has closed the terminal
+      run.Before.append(buffer, static_cast<std::size_t>(got));
+    else if (got == 0 || errno != EINTR)
+      break;
   }
+  size.ws_col = narrowed;
+  ::ioctl(master, TIOCSWINSZ, &size);
+  // The log goes in while the bar is read, so that neither side waits for
+  // the other.
+  std::thread writer([&log, end = pipeEnds[1]] {
+    for (std::size_t done = 0; done < log.size();) {
+      const ssize_t put = ::write(end, log.data() + done, log.size() - done);
+      if (put <= 0) break;
+      done += static_cast<std::size_t>(put);
+    }
+    ::close(end);
+  });
+  ReadAll(master, run.After);
+  writer.join();
   int status = 0;
   ::waitpid(child, &status, 0);
   ::close(master);
@@ -128,6 +203,21 @@ TEST_F(TerminalTest, BarTakesNothingFromOutputOnTheSameTerminal) {
     EXPECT_EQ(plain.Written.find('%'), std::string::npos);
     EXPECT_EQ(vorantis::cli::testing::ScreenText(run.Written),
               vorantis::cli::testing::ScreenText(plain.Written));
+  }
+}
+
+// A terminal narrowed during a run: the frames drawn after the change fit
+// its new width, and the bar still ends at 100% and is erased.
+TEST_F(TerminalTest, BarFollowsATerminalNarrowedDuringTheRun) {
+  for (const unsigned short narrowed : {20, 45}) {
+    SCOPED_TRACE(std::to_string(narrowed) + " columns");
+    const ResizedRun run =
+        RunOnNarrowedTerminal({"-b", "40M", "-s", "pairs", "-"}, LongLog(30000), narrowed);
+    EXPECT_EQ(run.Status, 0);
+    // One frame before the change: the program waited for the pipe.
+    EXPECT_EQ(run.Before.rfind('\r'), 0u) << run.Before;
+    EXPECT_EQ(CheckFrames(run.After, narrowed), "");
+    EXPECT_NE(run.After.find("100%"), std::string::npos) << run.After;
   }
 }
 
