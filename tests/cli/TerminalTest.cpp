@@ -55,6 +55,26 @@ void ReadAll(int master, std::string& written) {
   }
 }
 
+// In the child forkpty made: runs the tool with TERM as given and no
+// COLUMNS, so that the terminal alone gives the width.
+[[noreturn]] void ExecTool(const std::vector<std::string>& args, const char* term) {
+  ::setenv("TERM", term, 1);
+  ::unsetenv("COLUMNS");
+  std::vector<char*> argv{const_cast<char*>(VORANTIS_CLI)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  ::execv(VORANTIS_CLI, argv.data());
+  ::_exit(127);
+}
+
+// Waits for the child to end; its exit status, or -1 when a signal ended it.
+int ExitStatus(pid_t child, int master) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct TerminalRun {
   int Status = -1;
   std::string Written;  // what the terminal received
@@ -73,21 +93,12 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, unsigned short c
     const int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, STDIN_FILENO);
     if (!outputOnTerminal) ::dup2(null, STDOUT_FILENO);
-    ::setenv("TERM", term, 1);
-    ::unsetenv("COLUMNS");
-    std::vector<char*> argv{const_cast<char*>(VORANTIS_CLI)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(VORANTIS_CLI, argv.data());
-    ::_exit(127);
+    ExecTool(args, term);
   }
   TerminalRun run;
   if (child < 0) return run;
   ReadAll(master, run.Written);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(master);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Status = ExitStatus(child, master);
   return run;
 }
 
@@ -117,13 +128,7 @@ ResizedRun RunOnNarrowedTerminal(const std::vector<std::string>& args, const std
     ::close(pipeEnds[1]);
     const int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, STDOUT_FILENO);
-    ::setenv("TERM", "xterm", 1);
-    ::unsetenv("COLUMNS");
-    std::vector<char*> argv{const_cast<char*>(VORANTIS_CLI)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(VORANTIS_CLI, argv.data());
-    ::_exit(127);
+    ExecTool(args, "xterm");
   }
   ::close(pipeEnds[0]);
   if (child < 0) {
@@ -152,10 +157,7 @@ ResizedRun RunOnNarrowedTerminal(const std::vector<std::string>& args, const std
   });
   ReadAll(master, run.After);
   writer.join();
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(master);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Status = ExitStatus(child, master);
   return run;
 }
 
