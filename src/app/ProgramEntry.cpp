@@ -29,12 +29,18 @@ int UsageError(const QString& Text) {
 
 // --help-all lists Qt's own options too, which only an application object
 // of the widgets' kind knows. Qt's "minimal" window system, part of its GUI
-// library wherever that is installed, gives one without a display.
+// library wherever that is installed, gives one without a display; Windows,
+// whose package holds its own window system's plugin alone, always has one.
 [[noreturn]] void ShowHelpAll(char* Program) {
+#ifdef _WIN32
+  static char* arguments[] = {Program, nullptr};
+  static int count = 1;
+#else
   static char platform[] = "-platform";
   static char minimal[] = "minimal";
   static char* arguments[] = {Program, platform, minimal, nullptr};
   static int count = 3;
+#endif
   QApplication app(count, arguments);
   NameTheProgram();
   QCommandLineParser parser;
