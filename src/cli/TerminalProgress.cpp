@@ -2,7 +2,6 @@
 #include "TerminalProgress.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "DisplayText.h"
 #include "text/ShownName.h"

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "CheckedStream.h"
 #include "Progress.h"
@@ -15,10 +16,10 @@ namespace vorantis::cli {
 
 class TerminalProgress : public ProgressCounter {
  public:
-  // Columns: the terminal's width, asked again at every redraw, so that the
-  // bar follows a terminal that is made narrower or wider during a run (one
-  // system call, against a redraw's line); a line takes one column less, so
-  // that no terminal wraps it.
+  // Columns: the terminal's width, asked again at every redraw (a system
+  // call, little beside the redraw's own write), so that the bar follows a
+  // terminal made narrower or wider during a run; a line takes one column
+  // less, so that no terminal wraps it.
   TerminalProgress(CheckedStream& Out, std::function<std::size_t()> Columns)
       : out_(Out), columns_(std::move(Columns)) {}
   ~TerminalProgress() override { Finish(false); }
