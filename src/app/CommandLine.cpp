@@ -9,6 +9,7 @@ namespace vorantis {
 namespace {
 
 const QString kBandOption = QStringLiteral("band");
+const QString kVersionOption = QStringLiteral("version");
 
 // ADIF and every logger call the 75 m band 80M; the window's choice is 75M,
 // and the band list says so.
@@ -28,6 +29,13 @@ QString BandList() {
 // The core knows 80M as another name of 75M.
 int BandOfOption(const QString& Text) {
   return FindBandChoice(Text.toStdString());
+}
+
+// Whether two values of --band name one choice: in any letter case, or by
+// either name of 75M.
+bool SameBand(const QString& A, const QString& B) {
+  if (A.compare(B, Qt::CaseInsensitive) == 0) return true;
+  return BandOfOption(A) >= 0 && BandOfOption(A) == BandOfOption(B);
 }
 
 // The options QGuiApplication and QApplication take out of the command line
@@ -63,12 +71,17 @@ void DescribeCommandLine(QCommandLineParser& Parser) {
       "window opens with an empty list that names it, and the log is imported as soon as a "
       "band is chosen in BandSelect."));
   Parser.addHelpOption();
-  Parser.addVersionOption();
+  // -V as vorantis-cli has it; -v, Qt's own name, still works.
+  Parser.addOption(QCommandLineOption({QStringLiteral("V"), QStringLiteral("v"), kVersionOption},
+                                      QStringLiteral("Displays version information.")));
   Parser.addOption(QCommandLineOption(
       kBandOption, QStringLiteral("Choose BAND at start: %1 (any letter case).").arg(BandList()),
       QStringLiteral("BAND")));
   Parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("The ADIF log to import (.adi or .adif)."),
+                               QStringLiteral("The ADIF log to import (.adi or .adif), in "
+                                              "UTF-8, a single-byte code page or UTF-16 with a "
+                                              "byte order mark, also compressed with gzip "
+                                              "(.adi.gz)."),
                                QStringLiteral("[FILE]"));
 }
 
@@ -80,11 +93,20 @@ StartRequest ReadStartRequest(const QCommandLineParser& Parser) {
     return request;
   }
   if (!files.isEmpty()) request.File = files.first();
-  if (Parser.isSet(kBandOption)) {
-    const QString band = Parser.value(kBandOption);
-    request.Band = BandOfOption(band);
+  // Given twice, it must name one band both times: which was meant is
+  // unclear otherwise.
+  const QStringList bands = Parser.values(kBandOption);
+  for (const QString& band : bands)
+    if (!SameBand(bands.first(), band)) {
+      request.Error = QStringLiteral("--band given twice (\"%1\" and \"%2\"): give it once")
+                          .arg(bands.first(), band);
+      return request;
+    }
+  if (!bands.isEmpty()) {
+    request.Band = BandOfOption(bands.first());
     if (request.Band < 0)
-      request.Error = QStringLiteral("unknown band \"%1\": choose %2").arg(band, BandList());
+      request.Error =
+          QStringLiteral("unknown band \"%1\": choose %2").arg(bands.first(), BandList());
   }
   return request;
 }

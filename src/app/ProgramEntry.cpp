@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "CommandLine.h"
 #include "Main.h"
@@ -26,12 +27,34 @@ int UsageError(const QString& Text) {
   return kUsageError;
 }
 
+// --help-all lists Qt's own options too, which only an application object
+// of the widgets' kind knows. Qt's "minimal" window system, part of its GUI
+// library wherever that is installed, gives one without a display; Windows,
+// whose package holds its own window system's plugin alone, always has one.
+[[noreturn]] void ShowHelpAll(char* Program) {
+#ifdef _WIN32
+  static char* arguments[] = {Program, nullptr};
+  static int count = 1;
+#else
+  static char platform[] = "-platform";
+  static char minimal[] = "minimal";
+  static char* arguments[] = {Program, platform, minimal, nullptr};
+  static int count = 3;
+#endif
+  QApplication app(count, arguments);
+  NameTheProgram();
+  QCommandLineParser parser;
+  vorantis::DescribeCommandLine(parser);
+  parser.process(QStringList{QCoreApplication::arguments().first(), QStringLiteral("--help-all")});
+  std::exit(0);  // not reached: process() ends the program after the help
+}
+
 // Everything on the command line that needs no display is answered before
 // the window system is opened: the help and version texts, and mistakes,
 // which end with status 2 even where no display can be reached. Returns
-// false when the program goes on to open its window (--help-all lists Qt's
-// own options, which only the application object knows).
-bool AnsweredWithoutDisplay(int& argc, char** argv, int& ExitCode) {
+// false when the program goes on to open its window; HelpAll is then set
+// when --help-all asks for Qt's options as well.
+bool AnsweredWithoutDisplay(int& argc, char** argv, int& ExitCode, bool& HelpAll) {
   QCoreApplication app(argc, argv);
   NameTheProgram();
   // --version adds the copyright and the licence to the version.
@@ -42,7 +65,8 @@ bool AnsweredWithoutDisplay(int& argc, char** argv, int& ExitCode) {
     ExitCode = UsageError(parser.errorText());
     return true;
   }
-  if (parser.isSet(QStringLiteral("help-all"))) return false;
+  HelpAll = parser.isSet(QStringLiteral("help-all"));
+  if (HelpAll) return false;
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);  // ends the program
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
   const vorantis::StartRequest request = vorantis::ReadStartRequest(parser);
@@ -58,7 +82,9 @@ bool AnsweredWithoutDisplay(int& argc, char** argv, int& ExitCode) {
 int main(int argc, char** argv) {
   {
     int exitCode = 0;
-    if (AnsweredWithoutDisplay(argc, argv, exitCode)) return exitCode;
+    bool helpAll = false;
+    if (AnsweredWithoutDisplay(argc, argv, exitCode, helpAll)) return exitCode;
+    if (helpAll) ShowHelpAll(argv[0]);
   }
 
   // Qt takes its own options (-style, -platform, ...) out of argv here.
@@ -70,8 +96,6 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   vorantis::DescribeCommandLine(parser);
   if (!parser.parse(QCoreApplication::arguments())) return UsageError(parser.errorText());
-  // --help-all lists Qt's options too, which only the application object knows.
-  parser.process(app);
   const vorantis::StartRequest request = vorantis::ReadStartRequest(parser);
   if (!request.Error.isEmpty()) return UsageError(request.Error);
 

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "OutputBuffer.h"
+
 namespace vorantis::cli {
 
 void CheckedStream::Check(bool Ok) {
@@ -25,20 +27,12 @@ void CheckedStream::WriteLine(std::string_view Line) {
   Check(std::fputc('\n', file_) != EOF);
 }
 
-// Joined into blocks first: one write per line would cost more than the
-// lines of a long list themselves.
 void CheckedStream::WriteLines(const std::vector<std::string>& Lines) {
-  constexpr std::size_t kBlock = std::size_t{1} << 16;
-  std::string block;
-  block.reserve(kBlock + 256);
+  OutputBuffer blocks(*this);
   for (const std::string& line : Lines) {
-    block.append(line).push_back('\n');
-    if (block.size() >= kBlock) {
-      Write(block);
-      block.clear();
-    }
+    blocks.Append(line);
+    blocks.Append("\n");
   }
-  Write(block);
 }
 
 void CheckedStream::Flush() {

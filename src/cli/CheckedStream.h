@@ -21,6 +21,7 @@ class CheckedStream {
   // Once a write has failed, later ones are skipped: the output is lost anyway.
   void Write(std::string_view Text);
   void WriteLine(std::string_view Line);
+  // Each line followed by a line feed, gathered into blocks.
   void WriteLines(const std::vector<std::string>& Lines);
   void Flush();
   // Flushes and closes the stream, which catches a failure that only the

@@ -12,6 +12,8 @@
 
 #include "Import.h"
 #include "Usage.h"
+#include "text/ShownName.h"
+#include "text/StrFunct.h"
 
 namespace vorantis::cli {
 namespace {
@@ -43,13 +45,6 @@ constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats{{
     {"tsv", Format::Tsv},
 }};
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-    return upper(x) == upper(y);
-  });
-}
-
 std::string SearchNames() {
   std::string names;
   for (std::size_t i = 0; i < kHandSearches.size(); ++i) {
@@ -75,10 +70,11 @@ CommandLine Wrong(const std::string& message) {
   return {Request::Wrong, {}, text};
 }
 
-// A word given for a value: as written, quoted.
+// A word of the command line as a message shows it: quoted, its control
+// characters escaped as in a file name.
 std::string Quoted(std::string_view word) {
   std::string quoted(1, '"');
-  return quoted.append(word).append(1, '"');
+  return quoted.append(ShownName(word)).append(1, '"');
 }
 
 // What the words have asked for so far.
@@ -88,14 +84,23 @@ struct Given {
   std::optional<Request> Answer;  // --help or --version, the first given
 };
 
-// Sets an option that takes a value; giving it again with another value is
-// a mistake, since which one was meant is unclear.
+// Whether two values of an option name the same choice: in any letter case,
+// and for a band by either of its names (75M and 80M). Unknown values are
+// compared as words, and told apart later.
+bool SameChoice(Key key, std::string_view a, std::string_view b) {
+  if (SameTextIgnoringCase(a, b)) return true;
+  return key == Key::Band && FindBandChoice(a) >= 0 && FindBandChoice(a) == FindBandChoice(b);
+}
+
+// Sets an option that takes a value; giving it again with a value that
+// means another choice is a mistake, since which one was meant is unclear.
+// The value given first is kept.
 std::optional<std::string> SetValue(std::optional<std::string>& slot, const OptionInfo& option,
                                     std::string_view value) {
-  if (slot && *slot != value)
+  if (slot && !SameChoice(option.Id, *slot, value))
     return "--" + std::string(option.Long) + " given twice (" + Quoted(*slot) + " and " +
            Quoted(value) + "): give it once";
-  slot = std::string(value);
+  if (!slot) slot = std::string(value);
   return std::nullopt;
 }
 
@@ -146,8 +151,8 @@ std::string UnknownOption(std::string_view word) {
   const bool looksLikeFile =
       word.size() > 2 && !word.starts_with("--") && word.find('.') != std::string_view::npos;
   if (looksLikeFile || std::filesystem::exists(std::string(word), ignored))
-    message += "\nto read a file whose name begins with \"-\", write \"-- " + std::string(word) +
-               "\" or \"./" + std::string(word) + "\"";
+    message += "\nto read a file whose name begins with \"-\", write \"-- " + ShownName(word) +
+               "\" or \"./" + ShownName(word) + "\"";
   return message;
 }
 
@@ -166,7 +171,7 @@ std::optional<std::string> FindLong(std::string_view name, const OptionInfo*& fo
     found = matches.front();
     return std::nullopt;
   }
-  std::string message = "option \"--" + std::string(name) + "\" is ambiguous: ";
+  std::string message = "option " + Quoted("--" + std::string(name)) + " is ambiguous: ";
   for (std::size_t i = 0; i < matches.size(); ++i)
     message += (i == 0 ? "--" : " or --") + std::string(matches[i]->Long);
   return message;
@@ -241,13 +246,13 @@ std::optional<std::string> Check(const Given& given, Options& options) {
   if (given.Search) {
     if (given.Search->empty()) return "empty search name: choose " + SearchNames();
     for (const HandSearchInfo& info : kHandSearches)
-      if (SameIgnoringCase(info.Name, *given.Search)) options.Search = &info;
+      if (SameTextIgnoringCase(info.Name, *given.Search)) options.Search = &info;
     if (options.Search == nullptr)
       return "unknown search " + Quoted(*given.Search) + ": choose " + SearchNames();
   }
   if (given.Format) {
     const auto format = std::find_if(kFormats.begin(), kFormats.end(), [&](const auto& f) {
-      return SameIgnoringCase(f.first, *given.Format);
+      return SameTextIgnoringCase(f.first, *given.Format);
     });
     if (format == kFormats.end())
       return "unknown format " + Quoted(*given.Format) + ": choose " + kFormatNames;

@@ -38,13 +38,6 @@ std::vector<Character> Characters(std::string_view text) {
 
 }  // namespace
 
-std::string Printable(std::string_view Text) {
-  std::string shown(Text);
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return shown;
-}
-
 std::size_t DisplayWidth(std::string_view Text) {
   std::size_t columns = 0;
   for (const Character& c : Characters(Text)) columns += c.Columns;

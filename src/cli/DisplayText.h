@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text as a terminal shows it: how many columns it takes, and how to make it
-// fit. File names arrive as bytes in UTF-8 (or not); what a terminal would
-// take as a control is shown as "?".
+// fit. File names arrive as bytes in UTF-8 (or not), their controls already
+// escaped.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +9,6 @@
 #include <string_view>
 
 namespace vorantis::cli {
-
-// Control bytes (below a space, and DEL) replaced by "?".
-std::string Printable(std::string_view Text);
 
 // The columns Text takes, never fewer than a terminal gives it: a character
 // from U+1100 on counts two (most of those that are wide are there), a byte

@@ -95,8 +95,8 @@ JsonReport::JsonReport(const Options& Given, CheckedStream& Out, CheckedStream& 
       messages_(Err, Given.Files.size() > 1),
       files_(Given.Files.size()),
       stats_(Given.Stats) {
-  out_.Write("{\n  \"band\": " + JsonString(kBandChoices[static_cast<std::size_t>(Given.Band)]) +
-             ",\n  \"search\": " +
+  out_.Write("{\n  \"format_version\": " + std::to_string(kJsonFormatVersion) + ",\n  \"band\": " +
+             JsonString(kBandChoices[static_cast<std::size_t>(Given.Band)]) + ",\n  \"search\": " +
              (Given.Search != nullptr ? JsonString(Given.Search->Name) : std::string("null")) +
              ",\n  \"files\": [\n");
 }

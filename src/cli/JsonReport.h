@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON form: one document for the run, a block for each file in
 // "files", written as the run goes (a search's groups as they are found).
-//   {"band": "40M", "search": "pairs", "files": [
+//   {"format_version": 1, "band": "40M", "search": "pairs", "files": [
 //     {"file": "a.adi", "groups": [["Q7XY", "Q5XY"]], "notes": [], "stats": {...}},
 //     {"file": "b.adi", "error": "cannot read ..."}]}
 // A list run has "calls" in place of "groups" and "notes" ("search" is then
 // null), a search without groups (three-of-a-kind, straights) "calls" in
-// place of "groups"; "stats" is there with --stats. Strings are UTF-8: a byte that is
-// not UTF-8 becomes U+FFFD.
+// place of "groups"; "stats" is there with --stats. "band" is the band
+// choice's name (80M given: "75M"), "search" the search's. Strings are
+// UTF-8: a byte that is not UTF-8 becomes U+FFFD.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,11 @@
 #include "Report.h"
 
 namespace vorantis::cli {
+
+// The version of the form above, its first member. The names of the members
+// are kept for scripts: a member may be added under the same version, but a
+// member renamed, removed or given another meaning raises it.
+inline constexpr int kJsonFormatVersion = 1;
 
 // Text as a JSON string, quotes included.
 std::string JsonString(std::string_view Text);

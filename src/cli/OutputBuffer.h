@@ -11,16 +11,20 @@
 
 namespace vorantis::cli {
 
+// The size of the blocks every output is written in: a write per line would
+// cost more than the lines of a long list themselves.
+inline constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
+
 class OutputBuffer {
  public:
-  explicit OutputBuffer(CheckedStream& Out) : out_(Out) { buffer_.reserve(kBlock + 256); }
+  explicit OutputBuffer(CheckedStream& Out) : out_(Out) { buffer_.reserve(kOutputBlock + 256); }
   ~OutputBuffer() { Flush(); }
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
   void Append(std::string_view Text) {
     buffer_.append(Text);
-    if (buffer_.size() >= kBlock) Flush();
+    if (buffer_.size() >= kOutputBlock) Flush();
   }
   void Flush() {
     out_.Write(buffer_);
@@ -30,7 +34,6 @@ class OutputBuffer {
   bool Failed() const { return out_.Failed(); }
 
  private:
-  static constexpr std::size_t kBlock = std::size_t{1} << 16;
   CheckedStream& out_;
   std::string buffer_;
 };

@@ -4,11 +4,12 @@
 #include "JsonReport.h"
 #include "TextReport.h"
 #include "TsvReport.h"
+#include "text/ShownName.h"
 
 namespace vorantis::cli {
 
 std::string DisplayName(const std::string& File) {
-  return File == kStandardInputName ? "standard input" : File;
+  return File == kStandardInputName ? "standard input" : ShownName(File);
 }
 
 bool ListsGroups(HandSearch Search) {

@@ -42,7 +42,8 @@ std::unique_ptr<Report> MakeReport(const Options& Given, CheckedStream& Out, Che
 // straights).
 bool ListsGroups(HandSearch Search);
 
-// What messages call FILE.
+// What messages and headers call FILE: its control characters escaped, so
+// that no name can drive the terminal.
 std::string DisplayName(const std::string& File);
 
 }  // namespace vorantis::cli

@@ -3,15 +3,12 @@
 
 #include <cstring>
 
+#include "OutputBuffer.h"
+
 namespace vorantis::cli {
-namespace {
-
-constexpr std::size_t kBlock = std::size_t{1} << 16;
-
-}  // namespace
 
 ResultWriter::ResultWriter(const CallIndex& Index, CheckedStream& Out)
-    : index_(Index), out_(Out), buffer_(kBlock + kLineSlot, '\0') {}
+    : index_(Index), out_(Out), buffer_(kOutputBlock + kLineSlot, '\0') {}
 
 ResultWriter::~ResultWriter() {
   Flush();
@@ -25,7 +22,7 @@ void ResultWriter::Append(std::string_view Text) {
   }
   std::memcpy(buffer_.data() + used_, Text.data(), Text.size());
   used_ += Text.size();
-  if (used_ >= kBlock) Flush();
+  if (used_ >= kOutputBlock) Flush();
 }
 
 void ResultWriter::AddCall(std::size_t Entry) {
@@ -40,7 +37,7 @@ void ResultWriter::AddCall(std::size_t Entry) {
     if (used_ + kLineSlot > buffer_.size()) Flush();
     std::memcpy(buffer_.data() + used_, slots_[Entry].data(), kLineSlot);
     used_ += static_cast<unsigned char>(slots_[Entry][kLineSlot - 1]);
-    if (used_ >= kBlock) Flush();
+    if (used_ >= kOutputBlock) Flush();
     return;
   }
   Append(index_.PrefixList[Entry]);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DisplayText.h"
+#include "text/ShownName.h"
 
 namespace vorantis::cli {
 namespace {
@@ -23,7 +24,7 @@ std::string Percent(std::size_t position, std::size_t total) {
 
 // The caption in at most Width columns, its file name shortened first.
 std::string FitCaption(const std::string& caption, std::size_t width) {
-  const std::string shown = Printable(caption);
+  const std::string shown = ShownName(caption);
   if (DisplayWidth(shown) <= width) return shown;
   const std::size_t colon = shown.find(": ");
   if (colon != std::string::npos) {
@@ -46,7 +47,7 @@ std::string ProgressLine(const std::string& Caption, std::size_t Position, std::
     if (Width < percent.size()) return "";
     return FitCaption(Caption, Width - percent.size()) + percent;
   }
-  const std::size_t captionWidth = DisplayWidth(Printable(Caption));
+  const std::size_t captionWidth = DisplayWidth(ShownName(Caption));
   // The bar takes what the caption leaves, within its bounds.
   const std::size_t room = Width - kAroundBar;
   const std::size_t bar = captionWidth >= room
@@ -78,13 +79,19 @@ void TerminalProgress::OnRedraw() {
   Draw(Position());
 }
 
+std::size_t TerminalProgress::LineWidth() const {
+  const std::size_t columns = columns_();
+  return columns > 1 ? columns - 1 : 0;
+}
+
 void TerminalProgress::Draw(std::size_t Position) {
-  const std::string line =
-      ProgressLine(caption_, Position, total_, columns_ > 1 ? columns_ - 1 : 0);
+  const std::size_t width = LineWidth();
+  const std::string line = ProgressLine(caption_, Position, total_, width);
   if (line == shown_) return;
   // Spaces cover what a longer line before left, where no escape sequence
-  // for it can be taken for granted.
-  const std::size_t before = DisplayWidth(shown_), now = DisplayWidth(line);
+  // for it can be taken for granted; on a terminal made narrower, no more
+  // than the line may take.
+  const std::size_t before = std::min(DisplayWidth(shown_), width), now = DisplayWidth(line);
   out_.Write("\r" + line + std::string(before > now ? before - now : 0, ' '));
   out_.Flush();
   shown_ = line;
@@ -92,7 +99,7 @@ void TerminalProgress::Draw(std::size_t Position) {
 
 void TerminalProgress::Erase() {
   if (shown_.empty()) return;
-  std::string blank(DisplayWidth(shown_) + 2, ' ');
+  std::string blank(std::min(DisplayWidth(shown_), LineWidth()) + 2, ' ');
   blank.front() = blank.back() = '\r';
   out_.Write(blank);
   out_.Flush();

@@ -19,6 +19,7 @@
 #include "StandardStreams.h"
 #include "Terminal.h"
 #include "TerminalProgress.h"
+#include "text/ShownName.h"
 
 namespace vorantis::cli {
 namespace {
@@ -34,8 +35,8 @@ ImportResult Import(const Options& options, const std::string& file, ProgressSin
 
 // Why a file was not imported: unreadable, not an ADIF log, an ADX log.
 std::string NotImported(const std::string& file, const ImportResult& imported) {
-  const std::string name =
-      file == kStandardInputName ? std::string(kStandardInputCaption) : "\"" + file + "\"";
+  std::string name(kStandardInputCaption);
+  if (file != kStandardInputName) name.assign(1, '"').append(ShownName(file)).append(1, '"');
   switch (imported.Status) {
     case ImportStatus::NotAdif:
       return name + " is not an ADIF log";
@@ -53,7 +54,7 @@ bool ShowsBar(const Options& options) {
 
 int RunFile(const Options& options, const std::string& file, Report& report, CheckedStream& err) {
   std::optional<TerminalProgress> bar;
-  if (ShowsBar(options)) bar.emplace(err, TerminalColumns(STDERR_FILENO));
+  if (ShowsBar(options)) bar.emplace(err, [] { return TerminalColumns(STDERR_FILENO); });
   NullProgress none;
   ProgressSink& progress = bar ? static_cast<ProgressSink&>(*bar) : none;
 

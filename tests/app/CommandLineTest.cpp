@@ -53,6 +53,13 @@ class CommandLineTest : public QObject {
     row("75 m as ADIF names it", {"--band", "80M"}, 1, "", "");
     row("80m in lower case", {"--band=80m", "log.adi"}, 1, "log.adi", "");
     row("two files", {"a.adi", "b.adi"}, -1, "", "only one FILE can be given, not 2");
+    // Given twice, the band must be one band both times.
+    row("band given twice in two cases", {"--band", "40M", "--band=40m"}, 0, "", "");
+    row("band given by both its names", {"--band", "75M", "--band", "80m"}, 1, "", "");
+    row("two bands", {"--band", "40M", "--band", "75M"}, -1, "",
+        "--band given twice (\"40M\" and \"75M\"): give it once");
+    row("unknown band given twice in two cases", {"--band", "20M", "--band", "20m"}, -1, "",
+        "unknown band \"20M\": choose 40M, 75M (or 80M), 160M");
   }
   void startRequestFromArguments() {
     QFETCH(QStringList, arguments);
@@ -78,20 +85,25 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("--version")
-        << QStringList{"--version"} << false << 0
-        << "vorantis " VORANTIS_VERSION
-           "\n"
-           "Copyright (C) 2026 the Vorantis authors.\n"
-           "License GPL-3.0-or-later: GNU GPL version 3 or later "
-           "<https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n"
-        << "";
-    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "vorantis [options] [FILE]"
+    const QString version =
+        QStringLiteral("vorantis " VORANTIS_VERSION
+                       "\n"
+                       "Copyright (C) 2026 the Vorantis authors.\n"
+                       "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                       "<https://gnu.org/licenses/gpl.html>.\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n");
+    // -V and --version as vorantis-cli has them; -v as Qt has it.
+    for (const char* option : {"--version", "-V", "-v"})
+      QTest::newRow(option) << QStringList{option} << false << 0 << version << "";
+    for (const char* option : {"--help", "-h"})
+      QTest::newRow(option) << QStringList{option} << false << 0 << "vorantis [options] [FILE]"
                             << "";
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << true << 0 << "-platform"
-                                << "";
+    // Qt's options are listed with or without a display.
+    for (const bool display : {true, false})
+      QTest::newRow(display ? "--help-all with a display" : "--help-all without a display")
+          << QStringList{"--help-all"} << display << 0 << "--platform"
+          << "";
     // A mistake is reported whether or not a display can be reached, also
     // beside Qt's own options.
     for (const bool display : {true, false}) {
@@ -140,13 +152,15 @@ class CommandLineTest : public QObject {
     }
   }
 
-  // The help says what a FILE without --band does.
+  // The help says what a FILE without --band does, and which forms of log
+  // are read; it names the version option as vorantis-cli does.
   void helpExplainsAFileWithoutBand() {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     const QString help = parser.helpText().simplified();
     QVERIFY2(help.contains(QStringLiteral("A FILE without --band waits")), qPrintable(help));
-    QVERIFY(help.contains(QStringLiteral("--band <BAND>")));
+    for (const char* words : {"--band <BAND>", "-V, -v, --version", "UTF-16", "gzip"})
+      QVERIFY2(help.contains(QLatin1String(words)), words);
   }
 };
 

@@ -189,6 +189,30 @@ TEST_F(CliTest, UnreadableFileIsAnError) {
   EXPECT_EQ(outcome.Err, "vorantis-cli: cannot read \"" + dir_.string() + "\": Is a directory\n");
 }
 
+// A crafted name (one that sets the terminal's title, clears its screen,
+// forges a second line) reaches the terminal with its controls escaped, in
+// every message, header, note and frame of the bar that shows it.
+TEST_F(CliTest, FileNamesAreShownWithTheirControlsEscaped) {
+  const std::string titled = "a\x1b]0;owned\a.adi";
+  const std::string forged = "b\nvorantis-cli: ok.adi";
+  WriteLog(titled, kLog);
+  WriteLog(forged, "%PDF-1.4\n");
+  const Outcome outcome = Run(
+      {"-b", "40M", "-s", "royal-flushes", "--progress", titled, "\x1b[2J\xc2\x9b.adi", forged});
+  EXPECT_EQ(outcome.Status, 1);
+  EXPECT_EQ(outcome.Out, "==> a\\033]0;owned\\a.adi <==\n" + kRoyalFlushes);
+  const std::string err = vorantis::cli::testing::ScreenText(outcome.Err);
+  EXPECT_EQ(err,
+            "vorantis-cli: a\\033]0;owned\\a.adi: Q7CAB 7 CA\n"
+            "vorantis-cli: a\\033]0;owned\\a.adi: Q7CAD 7 CA\n"
+            "vorantis-cli: cannot read \"\\033[2J\\302\\233.adi\": No such file or directory\n"
+            "vorantis-cli: \"b\\nvorantis-cli: ok.adi\" is not an ADIF log\n");
+  EXPECT_NE(outcome.Err.find("a\\033]0;owned\\a.adi ["), std::string::npos) << outcome.Err;
+  for (const char control : {'\x1b', '\a'})
+    EXPECT_EQ(outcome.Err.find(control), std::string::npos) << outcome.Err;
+  EXPECT_EQ(outcome.Err.find("\xc2\x9b"), std::string::npos) << outcome.Err;
+}
+
 TEST_F(CliTest, HelpExplainsTheOptionsWithin80Columns) {
   const Outcome outcome = Run({"--help"});
   EXPECT_EQ(outcome.Status, 0);
@@ -320,6 +344,10 @@ std::vector<Case> Cases() {
      Wrong("--search needs a NAME: " + kSearchNames)},
     {"BandGivenTwice", {"--band", "40M", "-b", "75M", "LOG"}, Plain(), 2, "",
      Wrong("--band given twice (\"40M\" and \"75M\"): give it once")},
+    {"FormatGivenTwice", {"--band", "40M", "--format", "json", "--format=tsv", "LOG"}, Plain(), 2,
+     "", Wrong("--format given twice (\"json\" and \"tsv\"): give it once")},
+    {"UnknownBandGivenTwiceInTwoCases", {"-b", "20M", "-b", "20m", "LOG"}, Plain(), 2, "",
+     Wrong("unknown band \"20M\": choose " + kBandNames)},
     {"FlagWithValue", {"--band", "40M", "--stats=yes", "LOG"}, Plain(), 2, "",
      Wrong("--stats takes no value")},
     {"AmbiguousAbbreviation", {"--band", "40M", "--s", "pairs", "LOG"}, Plain(), 2, "",
@@ -342,6 +370,12 @@ std::vector<Case> Cases() {
     {"ShortVersion", {"-V"}, Plain(), 0, kVersion, ""},
     {"VersionDespiteAMistake", {"--bnd", "-V"}, Plain(), 0, kVersion, ""},
     {"BandNamedAsInAdif", {"--band", "80m", "LOG"}, Plain(), 0, "Q1AB\n", ""},
+    // An option given twice with values that name one choice asks for it once.
+    {"BandGivenTwiceInTwoCases", {"-b", "40M", "--band=40m", "LOG"}, Plain(), 0, kCalls, ""},
+    {"BandGivenByBothItsNames", {"-b", "75M", "-b", "80m", "LOG"}, Plain(), 0, "Q1AB\n", ""},
+    {"SearchAndFormatGivenTwiceInTwoCases",
+     {"-b", "40M", "-s", "pairs", "-sPAIRS", "--format", "text", "--format=TEXT", "LOG"}, Plain(),
+     0, "Q7XY\nQ5XY\nQ9XY\n------\n", ""},
     {"ShortOptionsBundledWithValue", {"-qb40M", "-sROYAL-FLUSHES", "LOG"}, Plain(), 0,
      kRoyalFlushes, ""},
     {"AbbreviatedOptions", {"--ban=40M", "--sea", "pairs", "LOG"}, Plain(), 0,

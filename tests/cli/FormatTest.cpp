@@ -44,14 +44,16 @@ TEST_F(FormatTest, JsonHoldsEachFilesCallsGroupsNotesAndStats) {
       {"list",
        {"-b", "40M", "--format=json", "log.adi"},
        0,
-       "{\n  \"band\": \"40M\",\n  \"search\": null,\n  \"files\": [\n    {\n"
+       "{\n  \"format_version\": 1,\n  \"band\": \"40M\",\n  \"search\": null,\n  \"files\": [\n   "
+       " {\n"
        "      \"file\": \"log.adi\",\n      \"calls\": [\n        \"Q5XY\",\n        \"q7xy\",\n"
        "        \"Q7CAB\",\n        \"Q7CAD\",\n        \"Q3\xef\xbf\xbd"
        "F\",\n        \"Q1\\tAB\"\n      ]\n    }\n  ]\n}\n"},
       {"search with notes and stats, band named 80M",
        {"-b", "80m", "--format", "JSON", "-s", "royal-flushes", "--stats", "log.adi"},
        0,
-       "{\n  \"band\": \"75M\",\n  \"search\": \"royal-flushes\",\n  \"files\": [\n    {\n"
+       "{\n  \"format_version\": 1,\n  \"band\": \"75M\",\n  \"search\": \"royal-flushes\",\n  "
+       "\"files\": [\n    {\n"
        "      \"file\": \"log.adi\",\n      \"groups\": [],\n      \"notes\": [],\n"
        "      \"stats\": {\"records\": 7, \"invalid_call\": 0, \"invalid_band\": 0, "
        "\"invalid_mode\": 0, \"in_other_modes\": 0, \"other_band_or_mode\": 7, \"kept\": 0, "
@@ -60,7 +62,8 @@ TEST_F(FormatTest, JsonHoldsEachFilesCallsGroupsNotesAndStats) {
       {"several files, one unreadable",
        {"-b", "40M", "-s", "royal-flushes", "--format=json", "log.adi", "gone.adi"},
        1,
-       "{\n  \"band\": \"40M\",\n  \"search\": \"royal-flushes\",\n  \"files\": [\n    {\n"
+       "{\n  \"format_version\": 1,\n  \"band\": \"40M\",\n  \"search\": \"royal-flushes\",\n  "
+       "\"files\": [\n    {\n"
        "      \"file\": \"log.adi\",\n      \"groups\": [\n        [\"Q7CAB\", \"Q7CAD\"]\n"
        "      ],\n      \"notes\": [\n        \"Q7CAB 7 CA\",\n        \"Q7CAD 7 CA\"\n      ]\n"
        "    },\n    {\n      \"file\": \"gone.adi\",\n"

@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DisplayText.h"
@@ -39,6 +41,40 @@ std::string LongLog(int count) {
   return log;
 }
 
+// Appends what the terminal's side Master receives until the child closes it.
+void ReadAll(int master, std::string& written) {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(master, buffer, sizeof buffer);
+    if (got > 0)
+      written.append(buffer, static_cast<std::size_t>(got));
+    else if (got < 0 && errno == EINTR)
+      continue;
+    else
+      return;  // EIO once the child has closed the terminal
+  }
+}
+
+// In the child forkpty made: runs the tool with TERM as given and no
+// COLUMNS, so that the terminal alone gives the width.
+[[noreturn]] void ExecTool(const std::vector<std::string>& args, const char* term) {
+  ::setenv("TERM", term, 1);
+  ::unsetenv("COLUMNS");
+  std::vector<char*> argv{const_cast<char*>(VORANTIS_CLI)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  ::execv(VORANTIS_CLI, argv.data());
+  ::_exit(127);
+}
+
+// Waits for the child to end; its exit status, or -1 when a signal ended it.
+int ExitStatus(pid_t child, int master) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct TerminalRun {
   int Status = -1;
   std::string Written;  // what the terminal received
@@ -57,30 +93,71 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, unsigned short c
     const int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, STDIN_FILENO);
     if (!outputOnTerminal) ::dup2(null, STDOUT_FILENO);
-    ::setenv("TERM", term, 1);
-    ::unsetenv("COLUMNS");
-    std::vector<char*> argv{const_cast<char*>(VORANTIS_CLI)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(VORANTIS_CLI, argv.data());
-    ::_exit(127);
+    ExecTool(args, term);
   }
   TerminalRun run;
   if (child < 0) return run;
+  ReadAll(master, run.Written);
+  run.Status = ExitStatus(child, master);
+  return run;
+}
+
+struct ResizedRun {
+  int Status = -1;
+  std::string Before;  // what the terminal received before it was narrowed
+  std::string After;   // and after
+};
+
+// Runs the tool on Log read from a pipe, standard error on a terminal of 80
+// columns that is narrowed to Narrowed columns once the bar's first frame
+// is there. Until then nothing has been written into the pipe, so the
+// program waits for it: every later frame is drawn after the change.
+ResizedRun RunOnNarrowedTerminal(const std::vector<std::string>& args, const std::string& log,
+                                 unsigned short narrowed) {
+  ResizedRun run;
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return run;
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 24;
+  int master = -1;
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+  if (child == 0) {
+    ::dup2(pipeEnds[0], STDIN_FILENO);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDOUT_FILENO);
+    ExecTool(args, "xterm");
+  }
+  ::close(pipeEnds[0]);
+  if (child < 0) {
+    ::close(pipeEnds[1]);
+    return run;
+  }
   char buffer[4096];
-  for (;;) {
+  while (run.Before.find("standard input") == std::string::npos) {
     const ssize_t got = ::read(master, buffer, sizeof buffer);
     if (got > 0)
-      run.Written.append(buffer, static_cast<std::size_t>(got));
-    else if (got < 0 && errno == EINTR)
-      continue;
-    else
-      break;  // EIO once the child has closed the terminal
+      run.Before.append(buffer, static_cast<std::size_t>(got));
+    else if (got == 0 || errno != EINTR)
+      break;
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(master);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  size.ws_col = narrowed;
+  ::ioctl(master, TIOCSWINSZ, &size);
+  // The log goes in while the bar is read, so that neither side waits for
+  // the other.
+  std::thread writer([&log, end = pipeEnds[1]] {
+    for (std::size_t done = 0; done < log.size();) {
+      const ssize_t put = ::write(end, log.data() + done, log.size() - done);
+      if (put <= 0) break;
+      done += static_cast<std::size_t>(put);
+    }
+    ::close(end);
+  });
+  ReadAll(master, run.After);
+  writer.join();
+  run.Status = ExitStatus(child, master);
   return run;
 }
 
@@ -131,6 +208,21 @@ TEST_F(TerminalTest, BarTakesNothingFromOutputOnTheSameTerminal) {
   }
 }
 
+// A terminal narrowed during a run: the frames drawn after the change fit
+// its new width, and the bar still ends at 100% and is erased.
+TEST_F(TerminalTest, BarFollowsATerminalNarrowedDuringTheRun) {
+  for (const unsigned short narrowed : {20, 45}) {
+    SCOPED_TRACE(std::to_string(narrowed) + " columns");
+    const ResizedRun run =
+        RunOnNarrowedTerminal({"-b", "40M", "-s", "pairs", "-"}, LongLog(30000), narrowed);
+    EXPECT_EQ(run.Status, 0);
+    // One frame before the change: the program waited for the pipe.
+    EXPECT_EQ(run.Before.rfind('\r'), 0u) << run.Before;
+    EXPECT_EQ(CheckFrames(run.After, narrowed), "");
+    EXPECT_NE(run.After.find("100%"), std::string::npos) << run.After;
+  }
+}
+
 TEST_F(TerminalTest, NoBarOnADumbTerminal) {
   const std::string log = dir_.Write("log.adi", LongLog(3000));
   EXPECT_EQ(RunOnTerminal({"-b", "40M", log}, 80, "dumb").Written, "");
@@ -160,6 +252,12 @@ TEST(ProgressLineTest, FitsAnyWidthAndShortensTheNameInTheMiddle) {
             "Finding pairs [##############################] 100%");
   EXPECT_EQ(ProgressLine("Reading ADIF file: standard input", 3, 0, 79),
             "Reading ADIF file: standard input");
+  // A name's controls are escaped before the line is fitted, so no name can
+  // drive the terminal and the escapes count in the width.
+  EXPECT_EQ(ProgressLine("Reading ADIF file: a\x1b]0;owned\a\x7f\xc2\x9b.adi", 3, 0, 79),
+            "Reading ADIF file: a\\033]0;owned\\a\\177\\302\\233.adi");
+  EXPECT_EQ(ProgressLine("Reading ADIF file: \x1b[2J\x1b[2J\x1b[2J.adi", 5, 10, 50),
+            "Reading ADIF file: \\033[...J.adi [#####     ]  50%");
 }
 
 TEST(DisplayTextTest, CountsColumnsAndCutsBetweenCharacters) {
@@ -188,7 +286,6 @@ TEST(DisplayTextTest, CountsColumnsAndCutsBetweenCharacters) {
     EXPECT_EQ(shortened, c.Shortened) << c.Text;
     EXPECT_LE(DisplayWidth(shortened), c.Width) << c.Text;
   }
-  EXPECT_EQ(vorantis::cli::Printable("a\nb\tc\x7f"), "a?b?c?");
 }
 
 }  // namespace
