@@ -9,7 +9,7 @@ WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-fuzz bench fuzz install uninstall package windows test-windows web test-web clean distclean
+.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-fuzz bench fuzz install uninstall package windows test-windows web test-web screenshots clean distclean
 
 all: build
 
@@ -125,6 +125,12 @@ test-web: test-deps configure
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	VORANTIS_SITE=$(abspath $(WEB_DIR))/site VORANTIS_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
 	  VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) node --test tests/web/web.test.mjs
+
+# The README's pictures of the window and the page, docs/window.png and
+# docs/page.png, made from a sample log: run it after a change to how either
+# looks, and commit them. Not part of `make test`.
+screenshots: build web
+	BUILD_DIR=$(BUILD_DIR) WEB_BUILD_DIR=$(WEB_DIR) scripts/screenshots
 
 # The build folders of this clone.
 clean:
