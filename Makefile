@@ -67,10 +67,12 @@ bench: test-deps
 # PREFIX=/usr/local, which asks sudo when it must. The install's own list of
 # files goes into PREFIX, for `make uninstall`; CMake's list in the build
 # folder is removed, so that a root-owned one never stops a later install.
+# Whether sudo is needed is asked of the nearest folder that exists: the
+# install makes the prefix itself when it must, and notes that it did.
 install: build
-	@mkdir -p "$(PREFIX)" 2>/dev/null || true
 	@rm -f $(BUILD_DIR)/install_manifest.txt
-	@if [ -w "$(PREFIX)" ]; then cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
+	@folder="$(PREFIX)"; while [ ! -d "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
+	if [ -w "$$folder" ]; then cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
 	else sudo cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; fi
 	@rm -f $(BUILD_DIR)/install_manifest.txt 2>/dev/null || sudo rm -f $(BUILD_DIR)/install_manifest.txt
 
