@@ -9,7 +9,7 @@ WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-fuzz bench fuzz install uninstall package windows test-windows web test-web clean distclean
+.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-fuzz bench fuzz install uninstall package windows test-windows web test-web screenshots clean distclean
 
 all: build
 
@@ -67,10 +67,12 @@ bench: test-deps
 # PREFIX=/usr/local, which asks sudo when it must. The install's own list of
 # files goes into PREFIX, for `make uninstall`; CMake's list in the build
 # folder is removed, so that a root-owned one never stops a later install.
+# Whether sudo is needed is asked of the nearest folder that exists: the
+# install makes the prefix itself when it must, and notes that it did.
 install: build
-	@mkdir -p "$(PREFIX)" 2>/dev/null || true
 	@rm -f $(BUILD_DIR)/install_manifest.txt
-	@if [ -w "$(PREFIX)" ]; then cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
+	@folder="$(PREFIX)"; while [ ! -d "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
+	if [ -w "$$folder" ]; then cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
 	else sudo cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; fi
 	@rm -f $(BUILD_DIR)/install_manifest.txt 2>/dev/null || sudo rm -f $(BUILD_DIR)/install_manifest.txt
 
@@ -125,6 +127,12 @@ test-web: test-deps configure
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	VORANTIS_SITE=$(abspath $(WEB_DIR))/site VORANTIS_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
 	  VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) node --test tests/web/web.test.mjs
+
+# The README's pictures of the window and the page, docs/window.png and
+# docs/page.png, made from a sample log: run it after a change to how either
+# looks, and commit them. Not part of `make test`.
+screenshots: build web
+	BUILD_DIR=$(BUILD_DIR) WEB_BUILD_DIR=$(WEB_DIR) scripts/screenshots
 
 # The build folders of this clone.
 clean:

@@ -82,6 +82,9 @@ for completion in bash-completion/completions/vorantis-cli zsh/vendor-completion
   fish/vendor_completions.d/vorantis-cli.fish; do
   [ -f "/usr/share/$completion" ] || fail "the package lacks /usr/share/$completion"
 done
+# As a new shell of the machine finds them, with nothing set up for it.
+env -u XDG_DATA_HOME -u XDG_DATA_DIRS HOME="$work" "$(dirname "$0")/shells-find-completions" ||
+  fail "the shells do not find the package's completions"
 for file in /usr/bin/vorantis /usr/share/applications/vorantis.desktop \
   /usr/share/man/man1/vorantis.1.gz /usr/share/doc/vorantis/copyright; do
   [ -f "$file" ] || fail "$file is missing"
