@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "Main.h"
 #include "ProgramIcon.h"
+#include "Version.h"
 
 namespace {
 
