@@ -27,6 +27,8 @@ class RunningStep {
 }  // namespace
 
 void Session::ChooseBand(int Index) {
+  // Chosen while a read runs, the band leaves that read's message alone.
+  if (!running_) message_.clear();
   if (Index >= 0 && static_cast<std::size_t>(Index) < kBandChoices.size()) band_ = Index;
 }
 
