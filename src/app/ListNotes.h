@@ -6,7 +6,7 @@
 #pragma once
 
 #include "LineListView.h"
-#include "session/ListNotes.h"
+#include "Session.h"
 
 namespace vorantis {
 

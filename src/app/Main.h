@@ -19,7 +19,7 @@
 
 #include "HandSearch.h"
 #include "UserDialogs.h"
-#include "session/Session.h"
+#include "Session.h"
 
 class QAction;
 class QButtonGroup;

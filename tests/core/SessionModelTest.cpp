@@ -31,7 +31,7 @@
 #include "HandSearch.h"
 #include "Progress.h"
 #include "reference/Reference.h"
-#include "session/Session.h"
+#include "Session.h"
 #include "support/LogForms.h"
 #include "support/Random.h"
 #include "support/TempDir.h"
