@@ -45,6 +45,7 @@
 #include "LineList.h"
 #include "LineListView.h"
 #include "Main.h"
+#include "support/HandLog.h"
 #include "support/LogForms.h"
 #include "support/Random.h"
 #include "support/TestLog.h"
@@ -79,25 +80,6 @@ struct SearchLines {
   QStringList Lines;
   QStringList Trace;
 };
-
-// A log whose calls make every kind of hand now and then: a few prefixes,
-// digits and suffix letters, some calls portable or in lower case, spread
-// over the three bands, another band, and modes kept and not kept.
-std::string GeneratedLog(testing::Random& Random, int Contacts) {
-  std::string log = testing::Header();
-  for (int i = 0; i < Contacts; ++i) {
-    std::string call(Random.Pick({"Q", "K", "W", "S5", "OZ"}));
-    call += Random.Letter('0', '9');
-    const std::size_t length = 1 + Random.Below(3);
-    for (std::size_t k = 0; k < length; ++k) call += Random.Letter('A', 'F');
-    if (Random.Chance(10)) call += "/P";
-    if (Random.Chance(5))
-      for (char& c : call) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    log += testing::Qso(call, Random.Pick({"40M", "80m", "160M", "20M"}),
-                        Random.Pick({"SSB", "USB", "LSB", "CW", "FT8"}));
-  }
-  return log;
-}
 
 // What the core gives for a log and band: the model's answer.
 struct Expected {
@@ -552,7 +534,8 @@ class SessionTest : public QObject {
     for (const char* name : {"generated-a.adi", "generated-b.adi"}) {
       QFile file(FDir.filePath(QString::fromLatin1(name)));
       QVERIFY(file.open(QIODevice::WriteOnly));
-      const std::string log = GeneratedLog(random, 150 + static_cast<int>(random.Below(250)));
+      const std::string log =
+          testing::LogOfHands(random, 150 + static_cast<int>(random.Below(250)));
       QVERIFY(file.write(log.data(), static_cast<qint64>(log.size())) ==
               static_cast<qint64>(log.size()));
       FLogs.append(file.fileName());
@@ -561,7 +544,7 @@ class SessionTest : public QObject {
     // A gzipped log among them, whose save names drop the .gz too.
     QFile gzipped(FDir.filePath(QStringLiteral("generated-c.adi.gz")));
     QVERIFY(gzipped.open(QIODevice::WriteOnly));
-    const std::string packed = testing::GzipOf(GeneratedLog(random, 200));
+    const std::string packed = testing::GzipOf(testing::LogOfHands(random, 200));
     QVERIFY(gzipped.write(packed.data(), static_cast<qint64>(packed.size())) ==
             static_cast<qint64>(packed.size()));
     FLogs.append(gzipped.fileName());

@@ -30,8 +30,9 @@
 
 #include "HandSearch.h"
 #include "Progress.h"
-#include "reference/Reference.h"
 #include "Session.h"
+#include "reference/Reference.h"
+#include "support/HandLog.h"
 #include "support/LogForms.h"
 #include "support/Random.h"
 #include "support/TempDir.h"
@@ -96,22 +97,6 @@ std::string SaveName(const std::string& Log, std::string_view Band, std::string 
     if (c == ' ') c = '-';
   const std::string folder = fs::path(Log).parent_path().string();
   return (folder.empty() ? "" : folder + "/") + name + ".txt";
-}
-
-// A log whose calls make every kind of hand now and then, on the three bands
-// and others, in modes kept and not.
-std::string GeneratedLog(Random& R, int Contacts) {
-  std::string log = testing::Header();
-  for (int i = 0; i < Contacts; ++i) {
-    std::string call(R.Pick({"Q", "K", "W", "S5", "OZ"}));
-    call += R.Letter('0', '9');
-    const std::size_t length = 1 + R.Below(3);
-    for (std::size_t k = 0; k < length; ++k) call += R.Letter('A', 'F');
-    if (R.Chance(10)) call += "/P";
-    log += testing::Qso(call, R.Pick({"40M", "80m", "160M", "20M"}),
-                        R.Pick({"SSB", "USB", "LSB", "CW", "FT8"}));
-  }
-  return log;
 }
 
 // What the rules give for a log on a band: the reference import's lists
@@ -210,18 +195,18 @@ class SessionModelTest : public ::testing::TestWithParam<int> {
         real.push_back(entry.path());
     std::sort(real.begin(), real.end());
     for (std::size_t i = 0; i < real.size() && i < 3; ++i) logs_.push_back(real[i].string());
-    logs_.push_back(dir_->Write("generated-a.adi", GeneratedLog(r, 300)));
-    logs_.push_back(dir_->Write("Generated-B.ADIF", GeneratedLog(r, 150)));
-    logs_.push_back(dir_->Write("new\nline.adi", GeneratedLog(r, 40)));
-    logs_.push_back(dir_->Write("utf16.adi", testing::Utf16Of(GeneratedLog(r, 120), false)));
+    logs_.push_back(dir_->Write("generated-a.adi", testing::LogOfHands(r, 300)));
+    logs_.push_back(dir_->Write("Generated-B.ADIF", testing::LogOfHands(r, 150)));
+    logs_.push_back(dir_->Write("new\nline.adi", testing::LogOfHands(r, 40)));
+    logs_.push_back(dir_->Write("utf16.adi", testing::Utf16Of(testing::LogOfHands(r, 120), false)));
 #ifdef VORANTIS_HAVE_ZLIB
-    logs_.push_back(dir_->Write("naqp.adi.gz", testing::GzipOf(GeneratedLog(r, 200))));
+    logs_.push_back(dir_->Write("naqp.adi.gz", testing::GzipOf(testing::LogOfHands(r, 200))));
 #endif
     logs_.push_back(dir_->Write("no-ssb.adi", testing::Header() + testing::Qso("Q1AB", "20M") +
                                                   testing::Qso("Q2AB", "40M", "CW")));
     logs_.push_back(dir_->Write("manual.adi", "Read me first. There is nothing to import.\n"));
     logs_.push_back(dir_->Path("gone.adi"));
-    notALog_ = dir_->Write("notes.txt", GeneratedLog(r, 10));
+    notALog_ = dir_->Write("notes.txt", testing::LogOfHands(r, 10));
   }
   static void TearDownTestSuite() {
     delete dir_;
