@@ -1090,6 +1090,12 @@ class TForm1Test : public QObject {
     QCOMPARE(FDialogs->Errors.size(), 1);
     QVERIFY2(FDialogs->Errors[0].startsWith(QStringLiteral("Cannot write \"calls.txt\": ")),
              qPrintable(FDialogs->Errors[0]));
+    // A name's control characters are shown escaped, not as a second line.
+    FDialogs->SaveAnswers.push_back(FDir.filePath(QStringLiteral("no-such-folder/two\nlines.txt")));
+    saveAs->trigger();
+    QCOMPARE(FDialogs->Errors.size(), 2);
+    QVERIFY2(FDialogs->Errors[1].startsWith(QStringLiteral("Cannot write \"two\\nlines.txt\": ")),
+             qPrintable(FDialogs->Errors[1]));
   }
 
   // A log dropped on the window is imported as "Import ADIF" imports it with
