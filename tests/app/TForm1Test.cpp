@@ -1248,27 +1248,48 @@ class TForm1Test : public QObject {
   }
 
   // Bands chosen while a band's read runs are not lost: once it ends the log
-  // is read again for the last band chosen.
+  // is read again for the last band chosen, by mouse or by the arrow keys
+  // (the focus stays on the band choice meanwhile).
+  void lastBandChosenDuringAReadWins_data() {
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("arrow keys") << true;
+  }
   void lastBandChosenDuringAReadWins() {
+    QFETCH(bool, keyboard);
     std::string log = LogOf(PairFamilies(1500));
     log += testing::Qso("Q3CD", "80M") + testing::Qso("Q4EF", "160M");
     const QString path = WriteLog(QStringLiteral("bands.adi"), log);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
     ChooseBand(0);
     Import(path);
     QCOMPARE(InputList()->model()->rowCount(), 3000);
+    auto* band40 = Child<QRadioButton>("Band40M");
+    if (keyboard) {
+      FForm->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+      band40->setFocus(Qt::TabFocusReason);
+    }
+    const auto next = [&] {
+      if (keyboard)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      else
+        ChooseBand(Child<QRadioButton>("Band75M")->isChecked() ? 2 : 1);
+    };
     bool chosen = false;
     {
       ProgressWatcher watcher([&](TProgress&) {
         if (std::exchange(chosen, true)) return;
         // The band choice stays open while a band's read runs.
         QVERIFY(Child<QWidget>("BandSelect")->isEnabled());
-        ChooseBand(1);
-        ChooseBand(2);
+        next();
       });
-      ChooseBand(1);
+      next();
       QTRY_COMPARE(Lines(InputList()), QStringList{"Q4EF"});
     }
     QVERIFY(chosen);
+    QVERIFY(Child<QRadioButton>("Band160M")->isChecked());
     QVERIFY(InputList()->toolTip().contains(QStringLiteral("on 160M")));
     QVERIFY(!FForm->CommandRunning());
   }
