@@ -13,14 +13,12 @@ const QString kVersionOption = QStringLiteral("version");
 
 // ADIF and every logger call the 75 m band 80M; the window's choice is 75M,
 // and the band list says so.
-const QString kOtherNameOf75M = QStringLiteral("80M");
-constexpr int k75MChoice = 1;
-
 QString BandList() {
   QStringList names;
   for (const std::string_view band : kBandChoices) {
     QString name = QString::fromLatin1(band.data(), static_cast<qsizetype>(band.size()));
-    if (band == kBandChoices[k75MChoice]) name += QStringLiteral(" (or %1)").arg(kOtherNameOf75M);
+    if (band == kBandChoices[kOtherNamedChoice])
+      name += QStringLiteral(" (or %1)").arg(QLatin1String(kOtherBandName));
     names.append(name);
   }
   return names.join(QStringLiteral(", "));

@@ -2,6 +2,7 @@
 #include "LineListView.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -28,10 +29,43 @@ int LineListView::TextMargin() const {
   return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
 }
 
-void LineListView::ShowNote(const QString& Placeholder, const QString& ToolTip) {
+void LineListView::ShowNote(const QString& Placeholder, const QString& ToolTip, bool BesideLines) {
   SetPlaceholder(Placeholder);
   setToolTip(ToolTip);
-  setAccessibleDescription(Placeholder.isEmpty() ? ToolTip : Placeholder);
+  const bool hasLines = model() != nullptr && model()->rowCount(rootIndex()) > 0;
+  const bool beside = BesideLines && hasLines && !Placeholder.isEmpty();
+  if (beside && FLinesNote == nullptr) {
+    FLinesNote = new QLabel(this);
+    FLinesNote->setObjectName(QStringLiteral("NoteBesideLines"));
+    FLinesNote->setWordWrap(true);
+    FLinesNote->setForegroundRole(QPalette::PlaceholderText);
+    FLinesNote->setMargin(kPlaceholderMargin);
+  }
+  if (FLinesNote != nullptr) {
+    FLinesNote->setText(beside ? Placeholder : QString());
+    FLinesNote->setVisible(beside);
+    PlaceNoteBesideLines();
+  }
+  setAccessibleDescription(Placeholder.isEmpty() || (hasLines && !beside) ? ToolTip : Placeholder);
+}
+
+QString LineListView::NoteBesideLines() const {
+  return FLinesNote != nullptr && !FLinesNote->isHidden() ? FLinesNote->text() : QString();
+}
+
+// The note's strip is taken from the rows' room, inside the frame.
+void LineListView::PlaceNoteBesideLines() {
+  const bool shown = FLinesNote != nullptr && !FLinesNote->isHidden();
+  const int width = this->width() - 2 * frameWidth();
+  const int height = shown ? FLinesNote->heightForWidth(width) : 0;
+  setViewportMargins(0, 0, 0, height);
+  if (shown)
+    FLinesNote->setGeometry(frameWidth(), this->height() - frameWidth() - height, width, height);
+}
+
+void LineListView::resizeEvent(QResizeEvent* Event) {
+  QListView::resizeEvent(Event);
+  PlaceNoteBesideLines();
 }
 
 bool LineListView::RowIsCut(const QModelIndex& Row) const {

@@ -42,11 +42,6 @@ const QString kAdifFilter = QStringLiteral(
     "*.[aA][dD][iI][fF].[gG][zZ]);;"
     "All Files (*)");
 
-// The name of a log without its .gz, if it has one.
-QString WithoutGzip(const QString& Name) {
-  return Name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive) ? Name.chopped(3) : Name;
-}
-
 // A real special-event call of ten characters, of average width.
 const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
 
@@ -54,9 +49,6 @@ const QString kTenCharacterCall = QStringLiteral("OP20FENIKS");
 constexpr int kDesignPixelSize = 11;
 
 const QString kSaveAsName = QStringLiteral("SaveAsAction");
-
-// SearchBox's caption (and the results list's name) until the first search.
-const QString kNoSearchCaption = QStringLiteral("Search Results");
 
 // Adds "Save As..." to the context menu of View.
 void AddSaveAs(QListView& View, std::function<void()> Save) {
@@ -70,31 +62,42 @@ void AddSaveAs(QListView& View, std::function<void()> Save) {
   View.addAction(saveAs);
 }
 
-QString Latin1(std::string_view Text) {
-  return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+// The core's texts are UTF-8, but for the bytes of file names, which are in
+// the system's encoding.
+QString CoreText(std::string_view Text) {
+  return QString::fromLocal8Bit(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+std::string PathBytes(const QString& Path) {
+  return QFile::encodeName(Path).toStdString();
 }
 
 }  // namespace
 
-// Marks a command as running for its whole length: the seven buttons and the
-// band choice are disabled, so that nothing the command lets run (the
-// progress dialog processes events) can start a second command that would
-// change the lists under the first. Everything is restored on every way out.
+// Marks a command as running for its whole length: the seven buttons and
+// (but while a band's read runs) the band choice are disabled, so that nothing
+// the command lets run (the progress dialog processes events) can start a
+// second command that would change the lists under the first. A band chosen
+// during a band's read is only noted: the session reads again for it once
+// the read ends. Everything is restored on every way out.
 class TForm1::CommandScope {
  public:
-  CommandScope(TForm1& Form, TProgress* Progress) : FForm(Form) {
+  CommandScope(TForm1& Form, TProgress* Progress, Bands BandChoice = Bands::Disabled)
+      : FForm(Form) {
     // A focused button that is disabled hands its focus on down the tab
     // order, which would scroll the window to Memo1; keep the focus still.
     // The window's focus widget counts even while another window is active.
     QWidget* focus = Form.focusWidget();
+    const bool bandKeepsFocus = BandChoice == Bands::Enabled && focus != nullptr &&
+                                focus->parentWidget() == Form.ui->BandSelect;
     if (focus != nullptr && !focus->inherits("QAbstractItemView") &&
-        !focus->inherits("QPlainTextEdit")) {
+        !focus->inherits("QPlainTextEdit") && !bandKeepsFocus) {
       FFocus = focus;
       focus->clearFocus();
     }
     Form.FRunning = true;
     Form.FProgress = Progress;
-    Form.SetCommandsEnabled(false);
+    Form.SetCommandsEnabled(false, BandChoice);
     // Tab then only moves between the two lists, and the view stays put.
     FMemoFocus = Form.ui->Memo1->focusPolicy();
     Form.ui->Memo1->setFocusPolicy(Qt::NoFocus);
@@ -103,7 +106,7 @@ class TForm1::CommandScope {
   ~CommandScope() {
     FForm.FProgress = nullptr;
     FForm.FRunning = false;
-    FForm.SetCommandsEnabled(true);
+    FForm.SetCommandsEnabled(true, Bands::Enabled);
     FForm.ui->Memo1->setFocusPolicy(FMemoFocus);
     FForm.ui->FormScroller->SetFollowsFocus(true);
     if (FFocus != nullptr && FFocus->isEnabled()) FFocus->setFocus(Qt::OtherFocusReason);
@@ -150,11 +153,13 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
   FBands->addButton(ui->Band75M, 1);
   FBands->addButton(ui->Band160M, 2);
   UpdateBandTabStop();
-  connect(FBands, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
+  connect(FBands, &QButtonGroup::idToggled, this, [this](int Band, bool Checked) {
     UpdateBandTabStop();
+    if (!Checked) return;
     // A log waiting for a band is imported, and an imported log is read
     // again for the new band; the click has to end first.
-    if (Checked) QTimer::singleShot(0, this, &TForm1::ImportForChosenBand);
+    FSession.ChooseBand(Band);
+    QTimer::singleShot(0, this, &TForm1::ReadForChosenBand);
   });
 
   // A log dropped anywhere on the window is imported; the lists and Memo1
@@ -166,15 +171,8 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
 
   ShowLines(*ui->InputList, *FInputLines);
   ShowLines(*ui->Results, *FResultLines);
-  AddSaveAs(*ui->InputList, [this] { SaveListAs(*FInputLines, SuggestedFileName({})); });
-  AddSaveAs(*ui->Results, [this] {
-    // "Results for Pairs" lists pairs; before any search there is no name.
-    const QString title = ui->SearchBox->title();
-    const QString found = QStringLiteral("Results for ");
-    SaveListAs(*FResultLines,
-               SuggestedFileName(title.startsWith(found) ? title.mid(found.size())
-                                                         : QStringLiteral("results")));
-  });
+  AddSaveAs(*ui->InputList, [this] { SaveListAs(*FInputLines, FSession.InputSaveName()); });
+  AddSaveAs(*ui->Results, [this] { SaveListAs(*FResultLines, FSession.ResultsSaveName()); });
   ui->Memo1->setReadOnly(true);
   ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
@@ -220,36 +218,23 @@ void TForm1::ChooseBand(int Index) {
 }
 
 void TForm1::OpenAtStart(const QString& Path) {
-  if (BandIndex() >= 0) {
-    QTimer::singleShot(0, this, [this, Path] { ImportFile(Path); });
-    return;
-  }
-  WaitForBand(Path);
+  FSession.Await(PathBytes(Path));
+  ShowLists();
+  if (FSession.ReadDue()) QTimer::singleShot(0, this, &TForm1::ReadForChosenBand);
 }
 
-// The list names the log until a band is chosen. A log imported before stays
-// in the lists meanwhile, but is no longer read again on a band change.
-void TForm1::WaitForBand(const QString& Path) {
-  FPendingFile = Path;
-  FLogLoaded = false;
-  ui->InputList->ShowNote(
-      PendingNote(FileNameOf(QFile::encodeName(Path).toStdString())).Placeholder, {});
-}
-
-void TForm1::ImportForChosenBand() {
-  if (FRunning || BandIndex() < 0) return;
-  if (!FPendingFile.isEmpty()) {
-    ImportFile(std::exchange(FPendingFile, QString()));
-    return;
-  }
-  // The lists always hold the chosen band's calls of the imported log.
-  if (FLogLoaded && ChosenBandName() != FImportedBand) ImportFile(FImportedLog);
-}
-
-QString TForm1::ChosenBandName() const {
-  if (BandIndex() < 0) return {};
-  const std::string_view band = kBandChoices[static_cast<std::size_t>(BandIndex())];
-  return Latin1(band);
+void TForm1::ReadForChosenBand() {
+  if (FRunning || !FSession.ReadDue()) return;
+  RunGuarded([this] {
+    {
+      TProgress progress(this);
+      CommandScope scope(*this, &progress, Bands::Enabled);
+      EmptyLists();
+      FSession.ReadForBand(progress);
+    }
+    ShowLists();
+    ShowMessage();
+  });
 }
 
 void TForm1::ImportFile(const QString& Path) {
@@ -260,79 +245,83 @@ void TForm1::ImportFile(const QString& Path) {
 // An import needs a band, and no command running.
 bool TForm1::ReadyToImport() {
   if (FRunning) return false;
-  if (BandIndex() < 0) {
-    FDialogs->ShowError(this, tr("No band selected"));
-    return false;
-  }
-  return true;
+  if (FSession.ReadyToImport()) return true;
+  ShowMessage();
+  return false;
 }
 
 int TForm1::BandIndex() const {
   return FBands->checkedId();
 }
 
-void TForm1::SetCommandsEnabled(bool Enabled) {
-  for (QWidget* command :
-       {static_cast<QWidget*>(ui->BandSelect), static_cast<QWidget*>(ui->Button3),
-        static_cast<QWidget*>(ui->Button4), static_cast<QWidget*>(ui->Button5),
-        static_cast<QWidget*>(ui->Button6), static_cast<QWidget*>(ui->Button7),
-        static_cast<QWidget*>(ui->Button8), static_cast<QWidget*>(ui->RoyalFlushBtn)})
+void TForm1::SetCommandsEnabled(bool Enabled, Bands BandChoice) {
+  for (QWidget* command : {static_cast<QWidget*>(ui->Button3), static_cast<QWidget*>(ui->Button4),
+                           static_cast<QWidget*>(ui->Button5), static_cast<QWidget*>(ui->Button6),
+                           static_cast<QWidget*>(ui->Button7), static_cast<QWidget*>(ui->Button8),
+                           static_cast<QWidget*>(ui->RoyalFlushBtn)})
     command->setEnabled(Enabled);
+  ui->BandSelect->setEnabled(Enabled || BandChoice == Bands::Enabled);
   // The lists change under a running command: they are saved once it ends.
   for (QAction* saveAs : findChildren<QAction*>(kSaveAsName)) saveAs->setEnabled(Enabled);
 }
 
 void TForm1::Button3Click() {
-  if (ReadyToImport()) ImportAdif();
-}
-
-void TForm1::ImportAdif() {
+  if (!ReadyToImport()) return;
+  const QString folder =
+      FSession.LogPath().empty()
+          ? QString()
+          : QFileInfo(QFile::decodeName(FSession.LogPath().c_str())).absolutePath();
   const std::optional<QString> chosen =
-      FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter, FLogFolder);
+      FDialogs->AskOpenFile(this, tr("Open ADIF File"), kAdifFilter, folder);
   if (!chosen) return;
   RunImport(*chosen);
 }
 
 // The lines of a search are entry numbers of the index: they go before the
-// index they point into does, whatever the import then gives.
-void TForm1::ForgetResults() {
+// index they point into does, and the lists stay empty while a read runs.
+void TForm1::EmptyLists() {
   FResultLines->Clear();
-  ui->SearchBox->setTitle(kNoSearchCaption);
-  ui->Results->setAccessibleName(kNoSearchCaption);
+  FInputLines->Clear();
+  ui->SearchBox->setTitle(CoreText(kNoSearchCaption));
+  ui->Results->setAccessibleName(CoreText(kNoSearchCaption));
   ui->Results->ShowNote({}, {});
 }
 
 void TForm1::RunImport(const QString& Path) {
-  ForgetResults();
-  FLogLoaded = false;
-  FPendingFile.clear();
-  const std::string path = QFile::encodeName(Path).toStdString();
-  const QString band = ChosenBandName();
-  // The next Open dialog starts where this log is, even if it is gone.
-  FLogFolder = QFileInfo(Path).absolutePath();
-  FImportedLog = Path;
-  FImportedBand = band;
-  ImportResult imported;
   {
     TProgress progress(this);
     CommandScope scope(*this, &progress);
-    FInputLines->Clear();
-    FIndex.Clear();
-    imported = ImportAdifFile(path, BandChoiceCode(BandIndex()), progress);
-    // A cancelled import, like an unreadable file, leaves the lists empty.
-    if (imported.Status == ImportStatus::Done) {
-      FInputLines->SetLines(std::move(imported.InputList));
-      FIndex = std::move(imported.Index);
-      FLogLoaded = true;
-    }
+    EmptyLists();
+    FSession.Import(PathBytes(Path), progress);
   }
-  const ListNote note = ImportNote(FileNameOf(path), band.toStdString(), imported);
-  ui->InputList->ShowNote(note.Placeholder, note.ToolTip);
+  ShowLists();
   // Shown over the window as it is again, commands enabled.
-  if (imported.Status == ImportStatus::Unreadable || imported.Status == ImportStatus::NotAdif ||
-      imported.Status == ImportStatus::Adx)
-    FDialogs->ShowError(this,
-                        QString::fromLocal8Bit(NotImportedMessage(FileNameOf(path), imported)));
+  ShowMessage();
+}
+
+void TForm1::ShowLists() {
+  FInputLines->SetLines(FSession.InputLines());
+  ShowListNote(*ui->InputList, FSession.InputNote());
+  ShowResults();
+}
+
+void TForm1::ShowResults() {
+  const QString caption = CoreText(FSession.ResultsCaption());
+  ui->SearchBox->setTitle(caption);
+  ui->Results->setAccessibleName(caption);
+  FResultLines->SetResults(FSession.Index(), FSession.Results());
+  ShowListNote(*ui->Results, FSession.ResultsNote());
+  const std::vector<std::string>& memo = FSession.MemoLines();
+  if (FMemoShown < memo.size()) {
+    QStringList added;
+    for (std::size_t i = FMemoShown; i < memo.size(); ++i) added.append(LogText(memo[i]));
+    ui->Memo1->appendPlainText(added.join(QLatin1Char('\n')));
+    FMemoShown = memo.size();
+  }
+}
+
+void TForm1::ShowMessage() {
+  if (!FSession.Message().empty()) FDialogs->ShowError(this, CoreText(FSession.Message()));
 }
 
 void TForm1::Button4Click() {
@@ -356,76 +345,59 @@ void TForm1::RoyalFlushBtnClick() {
 
 void TForm1::RunSearch(HandSearch Search) {
   if (FRunning) return;
-  // Only the pair and royal-flush searches start the dialog; for the others
-  // it stays hidden.
-  TProgress progress(this);
-  CommandScope scope(*this, &progress);
-  const QString caption = Latin1(InfoOf(Search).Caption);
-  ui->SearchBox->setTitle(caption);
-  ui->Results->setAccessibleName(caption);
-  FResultLines->Clear();
-
-  CompactResults found;
-  const bool completed = RunHandSearch(Search, FIndex, FInputLines->Count(), progress, found);
-  progress.hide();
-  const ListNote note = FLogLoaded ? SearchNote(Search, FInputLines->Count(), found, !completed)
-                                   : NothingToSearchNote();
-  ui->Results->ShowNote(note.Placeholder, note.ToolTip);
-  if (!found.Trace().empty()) {
-    QStringList trace;
-    trace.reserve(static_cast<qsizetype>(found.Trace().size()));
-    for (const std::string& line : found.Trace()) trace.append(LogText(line));
-    ui->Memo1->appendPlainText(trace.join(QLatin1Char('\n')));
+  {
+    // Only the pair and royal-flush searches start the dialog; for the
+    // others it stays hidden.
+    TProgress progress(this);
+    CommandScope scope(*this, &progress);
+    const QString caption = CoreText(InfoOf(Search).Caption);
+    ui->SearchBox->setTitle(caption);
+    ui->Results->setAccessibleName(caption);
+    FResultLines->Clear();
+    FSession.RunSearch(Search, progress);
   }
-  // A cancelled search keeps the complete groups it wrote before it stopped.
-  FResultLines->SetResults(FIndex, std::move(found));
+  ShowResults();
 }
 
-// "log-40M.txt" for the calls of log.adi on 40M, "log-40M-Pairs.txt" for the
-// pairs found among them, in the log's folder.
-QString TForm1::SuggestedFileName(const QString& What) const {
-  if (FImportedLog.isEmpty()) return (What.isEmpty() ? QStringLiteral("calls") : What) + ".txt";
-  const QFileInfo log(WithoutGzip(FImportedLog));
-  QStringList parts{log.completeBaseName(), FImportedBand};
-  if (!What.isEmpty()) parts.append(What);
-  return log.dir().filePath(parts.join(QLatin1Char('-')).replace(' ', '-') + ".txt");
-}
-
-void TForm1::SaveListAs(const LineListModel& Lines, const QString& Suggested) {
+void TForm1::SaveListAs(const LineListModel& Lines, const std::string& Suggested) {
   if (FRunning) return;
-  const std::optional<QString> chosen = FDialogs->AskSaveFile(this, tr("Save As"), Suggested);
+  const std::optional<QString> chosen =
+      FDialogs->AskSaveFile(this, tr("Save As"), QFile::decodeName(Suggested.c_str()));
   if (!chosen) return;
   if (const std::optional<QString> error = SaveLines(*chosen, Lines))
     FDialogs->ShowError(this, *error);
 }
 
-bool TForm1::IsDroppedLog(const QMimeData* Data, QString& Path) const {
+// Files on this computer, one or more: the session says whether it takes
+// them, and why not.
+bool TForm1::DroppedFiles(const QMimeData* Data, std::vector<std::string>& Paths) const {
   if (FRunning || Data == nullptr || !Data->hasUrls()) return false;
-  const QList<QUrl> urls = Data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return false;
-  Path = urls.front().toLocalFile();
-  const QString suffix = QFileInfo(WithoutGzip(Path)).suffix();
-  return suffix.compare(QLatin1String("adi"), Qt::CaseInsensitive) == 0 ||
-         suffix.compare(QLatin1String("adif"), Qt::CaseInsensitive) == 0;
+  Paths.clear();
+  for (const QUrl& url : Data->urls()) {
+    if (!url.isLocalFile()) return false;
+    Paths.push_back(PathBytes(url.toLocalFile()));
+  }
+  return !Paths.empty();
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event) {
-  QString path;
-  if (IsDroppedLog(Event->mimeData(), path)) Event->acceptProposedAction();
+  std::vector<std::string> paths;
+  if (DroppedFiles(Event->mimeData(), paths)) Event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* Event) {
-  QString path;
-  if (!IsDroppedLog(Event->mimeData(), path)) return;
+  std::vector<std::string> paths;
+  if (!DroppedFiles(Event->mimeData(), paths)) return;
   Event->acceptProposedAction();
-  // Without a band the log waits for one, as a log named at start does.
-  if (BandIndex() < 0) {
-    WaitForBand(path);
+  // The drop is answered first, so the file manager is not kept waiting for
+  // the import or the message.
+  if (!FSession.Drop(paths)) {
+    const QString why = CoreText(FSession.Message());
+    QTimer::singleShot(0, this, [this, why] { FDialogs->ShowError(this, why); });
     return;
   }
-  // The drop is answered first, so the file manager is not kept waiting for
-  // the import.
-  QTimer::singleShot(0, this, [this, path] { ImportFile(path); });
+  ShowListNote(*ui->InputList, FSession.InputNote());
+  QTimer::singleShot(0, this, &TForm1::ReadForChosenBand);
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {

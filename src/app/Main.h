@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TForm1: the main window. It holds every command of the program (the choice
-// of band, the import of an ADIF log, the six hand searches), the two lists and
-// the call-sign index the import builds and the searches read. The work itself
-// is done by the core library; the handlers here only feed it and show what
-// it returns.
+// TForm1: the main window. It offers every command of the program (the choice
+// of band, the import of an ADIF log, the six hand searches) and shows the two
+// lists. What a command does and what the lists then hold is the core's
+// session (session/Session.h); the handlers here only ask for files, run the
+// session's steps under the progress dialog and draw the state it is left in.
+//
+// The design's names stay: Button3 is "Import ADIF", Button4 to Button8 the
+// searches for pairs, 3 of a kind, straights, flushes and straight flushes,
+// RoyalFlushBtn the royal flushes, InputList and Results the two lists,
+// SearchBox the results' caption and Memo1 the royal-flush notes.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "HandSearch.h"
 #include "UserDialogs.h"
+#include "Session.h"
 
 class QAction;
 class QButtonGroup;
@@ -38,7 +46,9 @@ class TForm1 : public QWidget {
   explicit TForm1(std::unique_ptr<UserDialogs> Dialogs = nullptr, QWidget* Parent = nullptr);
   ~TForm1() override;
 
-  const vorantis::CallIndex& Index() const { return FIndex; }
+  const vorantis::CallIndex& Index() const { return FSession.Index(); }
+  // The session the window shows.
+  const Session& State() const { return FSession; }
   // Whether a command is between its start and its end (it may be letting
   // events run meanwhile).
   bool CommandRunning() const { return FRunning; }
@@ -53,7 +63,7 @@ class TForm1 : public QWidget {
   // with no band chosen, says "No band selected". A dropped log comes here.
   void ImportFile(const QString& Path);
 
-  // The button handlers.
+  // The button handlers: Button3 imports, the others search.
   void Button3Click();
   void Button4Click();
   void Button5Click();
@@ -70,36 +80,33 @@ class TForm1 : public QWidget {
  private:
   class CommandScope;
 
+  enum class Bands { Disabled, Enabled };
+
   void RunGuarded(const std::function<void()>& Command);
   bool ReadyToImport();
-  void ImportAdif();
   void RunImport(const QString& Path);
-  void WaitForBand(const QString& Path);
-  void ImportForChosenBand();
-  QString ChosenBandName() const;
-  void ForgetResults();
-  void SaveListAs(const LineListModel& Lines, const QString& Suggested);
-  QString SuggestedFileName(const QString& What) const;
-  bool IsDroppedLog(const QMimeData* Data, QString& Path) const;
+  void ReadForChosenBand();
+  void EmptyLists();
+  void ShowLists();
+  void ShowResults();
+  void ShowMessage();
+  void SaveListAs(const LineListModel& Lines, const std::string& Suggested);
+  bool DroppedFiles(const QMimeData* Data, std::vector<std::string>& Paths) const;
   void RunSearch(HandSearch Search);
   int BandIndex() const;
   void UpdateBandTabStop();
-  void SetCommandsEnabled(bool Enabled);
+  void SetCommandsEnabled(bool Enabled, Bands BandChoice);
 
   std::unique_ptr<Ui::TForm1> ui;
   std::unique_ptr<UserDialogs> FDialogs;
   QButtonGroup* FBands;
   LineListModel* FInputLines;
   LineListModel* FResultLines;
-  CallIndex FIndex;
+  Session FSession;
+  std::size_t FMemoShown = 0;  // the session's royal-flush notes in Memo1
   bool FRunning = false;
   TProgress* FProgress = nullptr;  // the running command's dialog, if it has one
   bool FCloseRequested = false;
-  QString FPendingFile;     // named at start, waiting for a band
-  QString FImportedLog;     // the log of the last import, and its band, for
-  QString FImportedBand;    // the names "Save As..." suggests
-  bool FLogLoaded = false;  // whether the lists hold FImportedLog on FImportedBand
-  QString FLogFolder;       // where the Open dialog starts
 };
 
 }  // namespace vorantis

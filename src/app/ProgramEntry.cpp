@@ -11,6 +11,7 @@
 #include "CommandLine.h"
 #include "Main.h"
 #include "ProgramIcon.h"
+#include "Version.h"
 
 namespace {
 

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveLines.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <string>
+
+#include "Session.h"
 
 namespace vorantis {
 namespace {
 
+// The file is named as every message names one: control characters escaped.
 QString CannotWrite(const QString& Path, const QString& Reason) {
-  return QStringLiteral("Cannot write \"%1\": %2").arg(QFileInfo(Path).fileName(), Reason);
+  const std::string name = ShownName(QFile::encodeName(QFileInfo(Path).fileName()).toStdString());
+  return QStringLiteral("Cannot write \"%1\": %2")
+      .arg(QString::fromLocal8Bit(name.c_str()), Reason);
 }
 
 }  // namespace

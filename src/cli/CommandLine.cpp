@@ -54,7 +54,7 @@ std::string SearchNames() {
   return names;
 }
 
-const std::string kBandNames = "40M, 75M (also called 80M) or 160M";
+const std::string kBandNames = BandChoiceList(" (also called %)");
 const std::string kFormatNames = "text, json or tsv";
 
 CommandLine Wrong(const std::string& message) {

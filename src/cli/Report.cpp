@@ -13,7 +13,7 @@ std::string DisplayName(const std::string& File) {
 }
 
 bool ListsGroups(HandSearch Search) {
-  return Search != HandSearch::ThreeOfAKind && Search != HandSearch::Straights;
+  return InfoOf(Search).WritesGroups;
 }
 
 std::unique_ptr<Report> MakeReport(const Options& Given, CheckedStream& Out, CheckedStream& Err) {

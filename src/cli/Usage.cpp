@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Usage.h"
 
+#include "Import.h"
+#include "Version.h"
+
 namespace vorantis::cli {
 
 // Kept within 80 columns by hand: a test holds every line to it.
@@ -16,8 +19,9 @@ A FILE may be UTF-16 (with a byte order mark) or compressed with gzip; a FILE
 of - reads standard input.
 
 Options:
-  -b, --band=BAND      the band to keep, in any letter case: 40M, 75M or 160M;
-                       80M is another name of 75M (required)
+  -b, --band=BAND      the band to keep, in any letter case: )" +
+         BandChoiceList() + ";\n                       " + std::string(kOtherBandName) +
+         " is another name of " + std::string(kBandChoices[kOtherNamedChoice]) + R"( (required)
   -s, --search=NAME    the hand to look for, in any letter case: pairs,
                        three-of-a-kind, straights, flushes, straight-flushes or
                        royal-flushes

@@ -16,6 +16,7 @@
 #include "ExitStatus.h"
 #include "Import.h"
 #include "Report.h"
+#include "Session.h"
 #include "StandardStreams.h"
 #include "Terminal.h"
 #include "TerminalProgress.h"
@@ -59,8 +60,7 @@ int RunFile(const Options& options, const std::string& file, Report& report, Che
   ProgressSink& progress = bar ? static_cast<ProgressSink&>(*bar) : none;
 
   ImportResult imported = Import(options, file, progress);
-  if (imported.Status == ImportStatus::Unreadable || imported.Status == ImportStatus::NotAdif ||
-      imported.Status == ImportStatus::Adx) {
+  if (WasRefused(imported.Status)) {
     if (bar) bar->Finish(false);
     report.CannotRead(file, NotImported(file, imported));
     return kCannotRead;

@@ -8,6 +8,12 @@
 // at a group's end when cancelled, or nothing), and captions and notes that
 // fit.
 //
+// After every step the window must also show exactly the state of the core
+// session it drives (session/Session.h): its lists, captions, notes, Memo1's
+// lines and its messages. The rules themselves are checked on the session
+// alone by tests/core/SessionModelTest.cpp; here they are checked as the
+// window shows them.
+//
 // A failing session prints its seed and every step; run it alone with
 // VORANTIS_SESSION_SEED=N (and VORANTIS_SESSION_STEPS=M for longer ones).
 #include <QAction>
@@ -32,12 +38,15 @@
 #include <utility>
 #include <vector>
 
+#include "CompactResults.h"
 #include "FakeDialogs.h"
 #include "HandSearch.h"
 #include "Import.h"
 #include "LineList.h"
 #include "LineListView.h"
 #include "Main.h"
+#include "support/HandLog.h"
+#include "support/LogForms.h"
 #include "support/Random.h"
 #include "support/TestLog.h"
 
@@ -51,7 +60,6 @@ constexpr int kSessions = 12;
 constexpr int kStepsPerSession = 40;
 const char* const kSearchButtons[] = {"Button4", "Button5", "Button6",
                                       "Button7", "Button8", "RoyalFlushBtn"};
-const QString kNoSearchCaption = QStringLiteral("Search Results");
 
 QString BandName(int Band) {
   return QString::fromLatin1(kBandChoices[static_cast<std::size_t>(Band)]);
@@ -63,29 +71,20 @@ QStringList Texts(const std::vector<std::string>& Lines) {
   return texts;
 }
 
-// A log whose calls make every kind of hand now and then: a few prefixes,
-// digits and suffix letters, some calls portable or in lower case, spread
-// over the three bands, another band, and modes kept and not kept.
-std::string GeneratedLog(testing::Random& Random, int Contacts) {
-  std::string log = testing::Header();
-  for (int i = 0; i < Contacts; ++i) {
-    std::string call(Random.Pick({"Q", "K", "W", "S5", "OZ"}));
-    call += Random.Letter('0', '9');
-    const std::size_t length = 1 + Random.Below(3);
-    for (std::size_t k = 0; k < length; ++k) call += Random.Letter('A', 'F');
-    if (Random.Chance(10)) call += "/P";
-    if (Random.Chance(5))
-      for (char& c : call) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    log += testing::Qso(call, Random.Pick({"40M", "80m", "160M", "20M"}),
-                        Random.Pick({"SSB", "USB", "LSB", "CW", "FT8"}));
-  }
-  return log;
+QString Utf8(std::string_view Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
+
+// A search's lines as the window shows them.
+struct SearchLines {
+  QStringList Lines;
+  QStringList Trace;
+};
 
 // What the core gives for a log and band: the model's answer.
 struct Expected {
   ImportResult Import;
-  std::map<HandSearch, SearchOutput> Searches;
+  std::map<HandSearch, SearchLines> Searches;
 };
 
 class Oracle {
@@ -96,9 +95,15 @@ class Oracle {
       NullProgress quiet;
       it->second.Import =
           ImportAdifFile(QFile::encodeName(Path).toStdString(), BandChoiceCode(Band), quiet);
-      for (const HandSearchInfo& search : kHandSearches)
-        it->second.Searches[search.Id] = RunHandSearch(search.Id, it->second.Import.Index,
-                                                       it->second.Import.InputList.size(), quiet);
+      const CallIndex& index = it->second.Import.Index;
+      for (const HandSearchInfo& search : kHandSearches) {
+        CompactResults found;
+        RunHandSearch(search.Id, index, it->second.Import.InputList.size(), quiet, found);
+        SearchLines& lines = it->second.Searches[search.Id];
+        for (std::size_t i = 0; i < found.Count(); ++i)
+          lines.Lines.append(LogText(found.Line(index, i)));
+        lines.Trace = Texts(found.Trace());
+      }
     }
     return it->second;
   }
@@ -131,6 +136,7 @@ class SessionTest : public QObject {
   QTemporaryDir FDir;
   QStringList FLogs;    // real and generated logs
   QString FUnreadable;  // a path that cannot be read
+  QString FNotALog;     // a file whose name is no log's
   QString FMoving;      // a generated log that goes away and comes back
   Oracle FOracle;
 
@@ -156,6 +162,10 @@ class SessionTest : public QObject {
     return lines;
   }
   static QString NameOf(const QString& Path) { return QFileInfo(Path).fileName(); }
+  // A gzipped log's name without its .gz.
+  static QString LogName(const QString& Path) {
+    return Path.endsWith(QLatin1String(".gz")) ? Path.chopped(3) : Path;
+  }
 
   void Settle() {
     // A band's click and a drop hand their import to the event loop.
@@ -230,10 +240,16 @@ class SessionTest : public QObject {
     if (FModel.Band < 0) FModel.Errors.append(QStringLiteral("No band selected"));
   }
 
-  void Drop(const QString& Path) {
-    FSteps.append(QStringLiteral("drop %1").arg(NameOf(Path)));
+  void Drop(const QStringList& Paths) {
+    QStringList names;
+    QList<QUrl> urls;
+    for (const QString& path : Paths) {
+      names.append(NameOf(path));
+      urls.append(QUrl::fromLocalFile(path));
+    }
+    FSteps.append(QStringLiteral("drop %1").arg(names.join(QLatin1String(" and "))));
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(Path)});
+    data.setUrls(urls);
     QWidget* target = List(true)->viewport();
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -241,11 +257,20 @@ class SessionTest : public QObject {
     QDropEvent drop(QPointF(at), enter.dropAction(), &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     Settle();
-    // Without a band no log can have been imported yet: the log waits.
-    if (FModel.Band < 0) {
-      FModel.Pending = Path;
+    // One log is taken, anything else is refused with a word why.
+    const QString& path = Paths.constFirst();
+    if (Paths.size() != 1) {
+      FModel.Errors.append(
+          QStringLiteral("Drop one log at a time: %1 files were dropped").arg(Paths.size()));
+    } else if (!QFileInfo(LogName(path)).suffix().startsWith(QLatin1String("adi"))) {
+      FModel.Errors.append(
+          QStringLiteral("\"%1\" is not named as an ADIF log: .adi or .adif, also with .gz")
+              .arg(NameOf(path)));
+    } else if (FModel.Band < 0) {
+      // Without a band no log can have been imported yet: the log waits.
+      FModel.Pending = path;
     } else {
-      ModelImport(Path, false);
+      ModelImport(path, false);
     }
   }
 
@@ -266,8 +291,7 @@ class SessionTest : public QObject {
       FModel.Memo = memo;
       return;
     }
-    for (const QString& line :
-         Texts(FOracle.For(FModel.Log, FModel.LogBand).Searches.at(info.Id).Trace))
+    for (const QString& line : FOracle.For(FModel.Log, FModel.LogBand).Searches.at(info.Id).Trace)
       FModel.Memo += "\n" + line;
   }
 
@@ -299,7 +323,8 @@ class SessionTest : public QObject {
     if (got != wanted) return QStringLiteral("Save As wrote \"%1\"").arg(got);
     const QString suggested = FDialogs->Suggestions.constLast();
     if (!FModel.Log.isEmpty()) {
-      QString expected = QFileInfo(FModel.Log).completeBaseName() + "-" + BandName(FModel.LogBand);
+      QString expected =
+          QFileInfo(LogName(FModel.Log)).completeBaseName() + "-" + BandName(FModel.LogBand);
       if (!Input)
         expected += "-" + (FModel.Search ? QString::fromLatin1(InfoOf(*FModel.Search).Caption)
                                                .mid(QStringLiteral("Results for ").size())
@@ -310,9 +335,42 @@ class SessionTest : public QObject {
     return {};
   }
 
+  // What the window draws against the state of the session it drives.
+  QString ShownDiffersFromSession() {
+    const Session& state = FForm->State();
+    if (Lines(List(true)) != Texts(state.InputLines()))
+      return QStringLiteral("the input list is not the session's");
+    QStringList results;
+    for (std::size_t i = 0; i < state.ResultCount(); ++i)
+      results.append(LogText(state.ResultLine(i)));
+    if (Lines(List(false)) != results) return QStringLiteral("the results are not the session's");
+    if (Child<QGroupBox>("SearchBox")->title() != Utf8(state.ResultsCaption()))
+      return QStringLiteral("the caption is not the session's");
+    for (const bool input : {true, false}) {
+      const ListNote& note = input ? state.InputNote() : state.ResultsNote();
+      LineListView* list = List(input);
+      if (list->Placeholder() != QString::fromStdString(note.Note) ||
+          list->toolTip() != QString::fromStdString(note.ToolTip))
+        return QStringLiteral("%1 note \"%2\", the session's \"%3\"")
+            .arg(input ? "input" : "results", list->Placeholder(),
+                 QString::fromStdString(note.Note));
+    }
+    QString memo = QStringLiteral("Memo1");
+    for (const QString& line : Texts(state.MemoLines())) memo += "\n" + line;
+    if (Child<QPlainTextEdit>("Memo1")->toPlainText() != memo)
+      return QStringLiteral("Memo1 does not hold the session's notes");
+    if (!state.Message().empty() &&
+        (FDialogs->Errors.isEmpty() ||
+         FDialogs->Errors.constLast() != QString::fromStdString(state.Message())))
+      return QStringLiteral("the session's message \"%1\" was not shown")
+          .arg(QString::fromStdString(state.Message()));
+    return {};
+  }
+
   // Everything the window shows that the model knows; the first mismatch.
   QString Mismatch() {
     if (FForm->CommandRunning()) return QStringLiteral("a command is still running");
+    if (const QString wrong = ShownDiffersFromSession(); !wrong.isEmpty()) return wrong;
     if (FDialogs->Errors != FModel.Errors)
       return QStringLiteral("error boxes [%1], expected [%2]")
           .arg(FDialogs->Errors.join(" | "), FModel.Errors.join(" | "));
@@ -367,14 +425,15 @@ class SessionTest : public QObject {
     // The results, their caption and note.
     LineListView* results = List(false);
     const QString caption = Child<QGroupBox>("SearchBox")->title();
-    const QString wantedCaption =
-        FModel.Search ? QString::fromLatin1(InfoOf(*FModel.Search).Caption) : kNoSearchCaption;
+    const QString wantedCaption = FModel.Search
+                                      ? QString::fromLatin1(InfoOf(*FModel.Search).Caption)
+                                      : Utf8(kNoSearchCaption);
     if (caption != wantedCaption || results->accessibleName() != wantedCaption)
       return QStringLiteral("caption \"%1\", results named \"%2\", expected \"%3\"")
           .arg(caption, results->accessibleName(), wantedCaption);
     const QStringList resultLines = Lines(results);
     QStringList full;
-    if (FModel.Search && expected) full = Texts(expected->Searches.at(*FModel.Search).Lines);
+    if (FModel.Search && expected) full = expected->Searches.at(*FModel.Search).Lines;
     const bool whole = resultLines == full;
     // A cancelled search keeps the complete groups it wrote.
     const bool cut = FModel.SearchCancelled && resultLines.size() <= full.size() &&
@@ -391,6 +450,15 @@ class SessionTest : public QObject {
     } else if (!FModel.Search) {
       if (!resultNote.isEmpty() || !results->toolTip().isEmpty())
         return QStringLiteral("results note \"%1\" before a search").arg(resultNote);
+    } else if (FModel.SearchCancelled) {
+      // A cancelled search says so, also beside the lines it kept.
+      // (A search may end before Cancel is seen: then it is whole.)
+      const bool saysCancelled =
+          resultNote.startsWith(QLatin1String("Search for ")) &&
+          resultNote.contains(QLatin1String(" cancelled")) &&
+          results->NoteBesideLines() == (resultLines.isEmpty() ? QString() : resultNote);
+      if (!saysCancelled && !(whole && resultNote.isEmpty() == !resultLines.isEmpty()))
+        return QStringLiteral("results note \"%1\" after a cancel").arg(resultNote);
     } else {
       if (resultNote.isEmpty() != !resultLines.isEmpty())
         return QStringLiteral("results note \"%1\" beside %2 lines")
@@ -433,8 +501,11 @@ class SessionTest : public QObject {
       case 4:
         if (Random.Chance(30))
           CancelFileDialog();
+        else if (Random.Chance(20))
+          Drop(Random.Chance(50) ? QStringList{FNotALog}
+                                 : QStringList{PickLog(Random), PickLog(Random)});
         else
-          Drop(PickLog(Random));
+          Drop({PickLog(Random)});
         break;
       case 5:
         if (Random.Chance(20)) return MoveLog();
@@ -463,12 +534,23 @@ class SessionTest : public QObject {
     for (const char* name : {"generated-a.adi", "generated-b.adi"}) {
       QFile file(FDir.filePath(QString::fromLatin1(name)));
       QVERIFY(file.open(QIODevice::WriteOnly));
-      const std::string log = GeneratedLog(random, 150 + static_cast<int>(random.Below(250)));
+      const std::string log =
+          testing::LogOfHands(random, 150 + static_cast<int>(random.Below(250)));
       QVERIFY(file.write(log.data(), static_cast<qint64>(log.size())) ==
               static_cast<qint64>(log.size()));
       FLogs.append(file.fileName());
     }
+#ifdef VORANTIS_HAVE_ZLIB
+    // A gzipped log among them, whose save names drop the .gz too.
+    QFile gzipped(FDir.filePath(QStringLiteral("generated-c.adi.gz")));
+    QVERIFY(gzipped.open(QIODevice::WriteOnly));
+    const std::string packed = testing::GzipOf(testing::LogOfHands(random, 200));
+    QVERIFY(gzipped.write(packed.data(), static_cast<qint64>(packed.size())) ==
+            static_cast<qint64>(packed.size()));
+    FLogs.append(gzipped.fileName());
+#endif
     FUnreadable = FDir.filePath(QStringLiteral("gone.adi"));
+    FNotALog = FDir.filePath(QStringLiteral("notes.txt"));
     FMoving = FLogs.constLast();
   }
 
@@ -513,7 +595,9 @@ class SessionTest : public QObject {
     FForm.reset();
   }
 
-  void cleanup() { FForm.reset(); }
+  void cleanup() {
+    FForm.reset();
+  }
 };
 
 QTEST_MAIN(SessionTest)

@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DesignFont.h"
@@ -731,6 +732,19 @@ class TForm1Test : public QObject {
     QCOMPARE(kept, full.mid(0, kept.size()));
     QCOMPARE(kept.last(), QStringLiteral("------"));
     QCOMPARE(SearchCaption(), QStringLiteral("Results for Pairs"));
+    // The list says it was cancelled beside the lines it kept.
+    auto* list = Child<LineListView>("Results");
+    QCOMPARE(
+        list->NoteBesideLines(),
+        QStringLiteral("Search for pairs cancelled: %1 complete groups kept").arg(kept.size() / 3));
+    const QWidget* strip = list->findChild<QWidget*>(QStringLiteral("NoteBesideLines"));
+    QVERIFY(strip->isVisibleTo(list) && strip->height() > 0);
+    QVERIFY(strip->geometry().top() >= list->viewport()->geometry().bottom());
+    QCOMPARE(list->accessibleDescription(), list->NoteBesideLines());
+    // A complete search takes the note away.
+    QTest::mouseClick(Button("Button4"), Qt::LeftButton);
+    QCOMPARE(list->NoteBesideLines(), QString());
+    QCOMPARE(list->accessibleDescription(), list->toolTip());
   }
 
   // While a command lets events run, the buttons and the band choice are
@@ -1076,10 +1090,16 @@ class TForm1Test : public QObject {
     QCOMPARE(FDialogs->Errors.size(), 1);
     QVERIFY2(FDialogs->Errors[0].startsWith(QStringLiteral("Cannot write \"calls.txt\": ")),
              qPrintable(FDialogs->Errors[0]));
+    // A name's control characters are shown escaped, not as a second line.
+    FDialogs->SaveAnswers.push_back(FDir.filePath(QStringLiteral("no-such-folder/two\nlines.txt")));
+    saveAs->trigger();
+    QCOMPARE(FDialogs->Errors.size(), 2);
+    QVERIFY2(FDialogs->Errors[1].startsWith(QStringLiteral("Cannot write \"two\\nlines.txt\": ")),
+             qPrintable(FDialogs->Errors[1]));
   }
 
   // A log dropped on the window is imported as "Import ADIF" imports it with
-  // that file chosen; other drops are refused.
+  // that file chosen; other drops are refused, saying why.
   void droppedLogIsImported_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("target");
@@ -1091,11 +1111,18 @@ class TForm1Test : public QObject {
     QTest::newRow("LOG.ADIF on Memo1") << QStringList{"LOG.ADIF"} << "Memo1" << true << true << "";
     QTest::newRow("log.Adi on a button")
         << QStringList{"log.Adi"} << "Button6" << true << true << "";
-    QTest::newRow("log.txt") << QStringList{"log.txt"} << "InputList" << true << false << "";
     QTest::newRow("log.adi.gz") << QStringList{"log.adi.gz"} << "InputList" << true << true << "";
-    QTest::newRow("log.txt.gz") << QStringList{"log.txt.gz"} << "InputList" << true << false << "";
-    QTest::newRow("two logs") << QStringList{"log.adi", "other.adi"} << "InputList" << true << false
-                              << "";
+    // A drop that is no log is taken, to say why it is not imported.
+    const QString notALog =
+        QStringLiteral("\"%1\" is not named as an ADIF log: .adi or .adif, also with .gz");
+    QTest::newRow("log.txt") << QStringList{"log.txt"} << "InputList" << true << true
+                             << notALog.arg("log.txt");
+    QTest::newRow("log.txt.gz") << QStringList{"log.txt.gz"} << "InputList" << true << true
+                                << notALog.arg("log.txt.gz");
+    QTest::newRow("two logs") << QStringList{"log.adi", "other.adi"} << "InputList" << true << true
+                              << "Drop one log at a time: 2 files were dropped";
+    QTest::newRow("log.txt without a band")
+        << QStringList{"log.txt"} << "InputList" << false << true << notALog.arg("log.txt");
   }
   void droppedLogIsImported() {
     QFETCH(QStringList, names);
@@ -1218,6 +1245,53 @@ class TForm1Test : public QObject {
                  QStringList{R"(Cannot read "both.adi": No such file or directory)"});
     QCOMPARE(InputList()->model()->rowCount(), 0);
     QCOMPARE(FForm->Index().Count(), std::size_t{0});
+  }
+
+  // Bands chosen while a band's read runs are not lost: once it ends the log
+  // is read again for the last band chosen, by mouse or by the arrow keys
+  // (the focus stays on the band choice meanwhile).
+  void lastBandChosenDuringAReadWins_data() {
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("arrow keys") << true;
+  }
+  void lastBandChosenDuringAReadWins() {
+    QFETCH(bool, keyboard);
+    std::string log = LogOf(PairFamilies(1500));
+    log += testing::Qso("Q3CD", "80M") + testing::Qso("Q4EF", "160M");
+    const QString path = WriteLog(QStringLiteral("bands.adi"), log);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    ChooseBand(0);
+    Import(path);
+    QCOMPARE(InputList()->model()->rowCount(), 3000);
+    auto* band40 = Child<QRadioButton>("Band40M");
+    if (keyboard) {
+      FForm->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+      band40->setFocus(Qt::TabFocusReason);
+    }
+    const auto next = [&] {
+      if (keyboard)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      else
+        ChooseBand(Child<QRadioButton>("Band75M")->isChecked() ? 2 : 1);
+    };
+    bool chosen = false;
+    {
+      ProgressWatcher watcher([&](TProgress&) {
+        if (std::exchange(chosen, true)) return;
+        // The band choice stays open while a band's read runs.
+        QVERIFY(Child<QWidget>("BandSelect")->isEnabled());
+        next();
+      });
+      next();
+      QTRY_COMPARE(Lines(InputList()), QStringList{"Q4EF"});
+    }
+    QVERIFY(chosen);
+    QVERIFY(Child<QRadioButton>("Band160M")->isChecked());
+    QVERIFY(InputList()->toolTip().contains(QStringLiteral("on 160M")));
+    QVERIFY(!FForm->CommandRunning());
   }
 
   // Within a run, the Open dialog starts in the folder of the last log.

@@ -64,5 +64,11 @@ TEST(ModeAlias, ReplacesTheFourAliases) {
   EXPECT_EQ(ApplyModeAlias("MFSK8"), "MFSK8");
 }
 
+// The choices as the help texts list them, with or without 75M's other name.
+TEST(BandChoices, AreListedAsASentenceNamingTheOtherName) {
+  EXPECT_EQ(BandChoiceList(), "40M, 75M or 160M");
+  EXPECT_EQ(BandChoiceList(" (also called %)"), "40M, 75M (also called 80M) or 160M");
+}
+
 }  // namespace
 }  // namespace vorantis

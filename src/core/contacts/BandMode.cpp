@@ -159,8 +159,22 @@ std::uint8_t BandChoiceCode(int Index) {
 int FindBandChoice(std::string_view Text) {
   for (std::size_t i = 0; i < kBandChoices.size(); ++i)
     if (SameTextIgnoringCase(Text, kBandChoices[i])) return static_cast<int>(i);
-  if (SameTextIgnoringCase(Text, "80M")) return FindBandChoice("75M");
+  if (SameTextIgnoringCase(Text, kOtherBandName)) return static_cast<int>(kOtherNamedChoice);
   return -1;
+}
+
+std::string BandChoiceList(std::string_view OtherNameAs) {
+  std::string list;
+  for (std::size_t i = 0; i < kBandChoices.size(); ++i) {
+    if (i > 0) list += i + 1 == kBandChoices.size() ? " or " : ", ";
+    list += kBandChoices[i];
+    if (i != kOtherNamedChoice) continue;
+    const std::size_t mark = OtherNameAs.find('%');
+    list += OtherNameAs.substr(0, mark);
+    if (mark != std::string_view::npos)
+      list.append(kOtherBandName).append(OtherNameAs.substr(mark + 1));
+  }
+  return list;
 }
 
 std::string ApplyModeAlias(std::string Text) {

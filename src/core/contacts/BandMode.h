@@ -23,10 +23,20 @@ inline constexpr std::uint8_t kBand40M = 6;
 inline constexpr std::array<std::string_view, 3> kBandChoices{"40M", "75M", "160M"};
 inline constexpr std::array<std::uint8_t, 3> kBandChoiceCodes{kBand40M, kBand80M, kBand160M};
 
+// "80M", the band's name in ADIF and in loggers, is another name of the
+// choice "75M".
+inline constexpr std::string_view kOtherBandName = "80M";
+inline constexpr std::size_t kOtherNamedChoice = 1;
+
+// The choices as a sentence lists them: "40M, 75M or 160M"; with
+// OtherNameAs " (also called %)", "40M, 75M (also called 80M) or 160M",
+// where % stands for kOtherBandName.
+std::string BandChoiceList(std::string_view OtherNameAs = {});
+
 // The band code kept for choice Index of kBandChoices; 0 for no choice (-1).
 std::uint8_t BandChoiceCode(int Index);
-// The choice whose text equals Text in any letter case, or -1. "80M", the
-// band's name in ADIF and in loggers, is another name of the choice "75M".
+// The choice whose text equals Text in any letter case, or -1; also
+// kOtherBandName.
 int FindBandChoice(std::string_view Text);
 
 // The band text in any letter case, compared whole: "40m" gives 6, "75M" 0.
