@@ -2,7 +2,8 @@
 // The view of the two list boxes of the main window. Beyond a plain list it
 // explains itself when it is empty (a grey note in place of the lines), shows
 // a focus mark even when it has no line to put it on, and shows the whole
-// text of a row that is too wide for the list in a tool tip.
+// text of a row that is too wide for the list in a tool tip. Shift+F10 opens
+// its context menu, as the Menu key does.
 #pragma once
 
 #include <QListView>
@@ -34,6 +35,7 @@ class LineListView : public QListView {
 
  protected:
   bool viewportEvent(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
