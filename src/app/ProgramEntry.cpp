@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "DesignFont.h"
 #include "Main.h"
 #include "ProgramIcon.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
 
   vorantis::TForm1 form;
   if (request.Band >= 0) form.ChooseBand(request.Band);
+  vorantis::KeepOnScreen(form);
   form.show();
   if (!request.File.isEmpty()) form.OpenAtStart(request.File);
   return app.exec();
