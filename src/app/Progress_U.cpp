@@ -39,30 +39,53 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
 TProgress::~TProgress() = default;
 
 void TProgress::OnStart(const std::string& Caption) {
+  FWaiting = false;
   ui->CancelBtn->setVisible(Cancellable());
   // A bar of maximum 0 would turn into a busy indicator; an empty run shows an
   // empty bar instead.
   ui->ProgressBar->setMaximum(std::max(1, BarValue(Total())));
   ui->ProgressBar->setValue(0);
   // The captions name the log file; file names are in the system's encoding.
-  // A name too long for the dialog loses its middle, so that both the kind of
-  // work and the file's extension stay in sight; the whole caption is the
-  // label's tool tip.
-  const QString caption =
-      QString::fromLocal8Bit(Caption.data(), static_cast<qsizetype>(Caption.size()));
-  ui->Label1->setText(
-      ui->Label1->fontMetrics().elidedText(caption, Qt::ElideMiddle, ui->Label1->width()));
-  ui->Label1->setToolTip(caption);
-  // A screen reader announces the bar by what it measures.
-  ui->ProgressBar->setAccessibleName(caption);
+  FCaption = QString::fromLocal8Bit(Caption.data(), static_cast<qsizetype>(Caption.size()));
+  ShowCaption(FCaption);
   if (!isVisible()) CentreOnScreen();
   show();
   repaint();
 }
 
+// A name too long for the dialog loses its middle, so that both the kind of
+// work and the file's extension stay in sight; the whole caption is the
+// label's tool tip.
+void TProgress::ShowCaption(const QString& Caption) {
+  ui->Label1->setText(
+      ui->Label1->fontMetrics().elidedText(Caption, Qt::ElideMiddle, ui->Label1->width()));
+  ui->Label1->setToolTip(Caption);
+  // A screen reader announces the bar by what it measures.
+  ui->ProgressBar->setAccessibleName(Caption);
+}
+
 void TProgress::OnRedraw() {
+  if (FWaiting) EndWaiting();
   ui->ProgressBar->setValue(BarValue(Position()));
   QCoreApplication::processEvents();
+}
+
+// The phase's captions end with the log's name ("Analyzing ADIF data:
+// NAME"): the note of the wait names the log too.
+void TProgress::Waiting() {
+  if (!FWaiting) {
+    FWaiting = true;
+    const QString name = FCaption.section(QStringLiteral(": "), 1);
+    ShowCaption(name.isEmpty() ? tr("Waiting for data") : tr("Waiting for data: %1").arg(name));
+    ui->ProgressBar->setRange(0, 0);  // busy: nothing is counted yet
+  }
+  QCoreApplication::processEvents();
+}
+
+void TProgress::EndWaiting() {
+  FWaiting = false;
+  ShowCaption(FCaption);
+  ui->ProgressBar->setRange(0, std::max(1, BarValue(Total())));
 }
 
 void TProgress::RunPendingEvents() {

@@ -2,7 +2,9 @@
 // TProgress: the small stay-on-top window that accompanies the import and the
 // pair and royal-flush searches. It shows a caption and a bar, lets the
 // window system catch up whenever the bar moves, and records a click on
-// Cancel for the operation to find at its next look.
+// Cancel for the operation to find at its next look. While the operation
+// waits for its input (a named pipe whose writer has sent nothing yet) it
+// says so, over a busy bar, until the next step.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +27,7 @@ class TProgress : public QDialog, public ProgressCounter {
   ~TProgress() override;
 
   void RunPendingEvents() override;
+  void Waiting() override;
 
  public slots:
   // The Cancel button: the operation stops at its next question.
@@ -39,8 +42,12 @@ class TProgress : public QDialog, public ProgressCounter {
 
  private:
   void CentreOnScreen();
+  void ShowCaption(const QString& Caption);
+  void EndWaiting();
 
   std::unique_ptr<Ui::TProgress> ui;
+  QString FCaption;  // the phase's, as Start gave it
+  bool FWaiting = false;
 };
 
 }  // namespace vorantis
