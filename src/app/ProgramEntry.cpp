@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStyle>
+#include <QStyleFactory>
 #include <cstdio>
 
 #include "CommandLine.h"
 #include "DesignFont.h"
 #include "Main.h"
 #include "ProgramIcon.h"
+#include "ReadableStyle.h"
 
 namespace {
 
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
   NameTheProgram();
   QGuiApplication::setDesktopFileName(QStringLiteral("vorantis"));
   QApplication::setWindowIcon(vorantis::ProgramIcon());
+  QApplication::setStyle(
+      new vorantis::ReadableStyle(QStyleFactory::create(QApplication::style()->name())));
 
   QCommandLineParser parser;
   vorantis::DescribeCommandLine(parser);
