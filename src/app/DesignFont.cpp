@@ -65,10 +65,13 @@ QMargins GuessedFrame(const QWidget& Window) {
   return {border, 2 * Window.fontMetrics().height(), border, border};
 }
 
-// The frame round Window, empty while it has none.
+// The frame round Window; empty while it has none, or while the window
+// system has not told its size (the frame then seems not to hold the
+// window).
 QMargins FrameOf(const QWidget& Window) {
   const QRect outer = Window.frameGeometry();
   const QRect inner = Window.geometry();
+  if (!outer.contains(inner)) return {};
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
 }
