@@ -16,6 +16,9 @@ int BarValue(std::size_t Steps) {
   return static_cast<int>(std::min<std::size_t>(Steps, std::numeric_limits<int>::max()));
 }
 
+// A frame of a 60 Hz display: a bar painted more often shows nothing more.
+constexpr int kFrameMs = 16;
+
 }  // namespace
 
 TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui::TProgress>()) {
@@ -34,12 +37,15 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
   UseDesignFont(*this, QStringLiteral("Arial"), qRound(kDesignPixelSize * scale),
                 [this] { return ui->Label1->fontMetrics().height() <= ui->Label1->height(); });
   connect(ui->CancelBtn, &QPushButton::clicked, this, &TProgress::CancelBtnClick);
+  FFrameEnd.setSingleShot(true);
+  connect(&FFrameEnd, &QTimer::timeout, this, &TProgress::PaintBarAgain);
 }
 
 TProgress::~TProgress() = default;
 
 void TProgress::OnStart(const std::string& Caption) {
   FWaiting = false;
+  PaintBarAgain();  // Start paints the whole dialog at once
   ui->CancelBtn->setVisible(Cancellable());
   // A bar of maximum 0 would turn into a busy indicator; an empty run shows an
   // empty bar instead.
@@ -66,8 +72,30 @@ void TProgress::ShowCaption(const QString& Caption) {
 
 void TProgress::OnRedraw() {
   if (FWaiting) EndWaiting();
-  ui->ProgressBar->setValue(BarValue(Position()));
+  ShowPosition();
   QCoreApplication::processEvents();
+}
+
+// Within a frame of the last paint the bar takes the position unpainted
+// (its updates held), and the frame's end paints it.
+void TProgress::ShowPosition() {
+  QProgressBar& bar = *ui->ProgressBar;
+  const bool due = !FBarPainted.isValid() || FBarPainted.hasExpired(kFrameMs);
+  if (due) {
+    FFrameEnd.stop();
+    bar.setUpdatesEnabled(true);
+    FBarPainted.start();
+  } else {
+    bar.setUpdatesEnabled(false);
+    if (!FFrameEnd.isActive()) FFrameEnd.start(static_cast<int>(kFrameMs - FBarPainted.elapsed()));
+  }
+  bar.setValue(BarValue(Position()));
+}
+
+void TProgress::PaintBarAgain() {
+  FFrameEnd.stop();
+  ui->ProgressBar->setUpdatesEnabled(true);
+  FBarPainted.start();
 }
 
 // The phase's captions end with the log's name ("Analyzing ADIF data:

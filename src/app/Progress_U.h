@@ -5,9 +5,18 @@
 // Cancel for the operation to find at its next look. While the operation
 // waits for its input (a named pipe whose writer has sent nothing yet) it
 // says so, over a busy bar, until the next step.
+//
+// The bar takes every position the operation reports, as the rule for the
+// display has it, but is painted at most once a frame: an import redraws
+// some three hundred times in a fraction of a second, and painting each of
+// those positions (on a real display, a round trip to the window system
+// each) cost more than the lines it reads. The last position is painted
+// when its frame is over.
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -44,10 +53,14 @@ class TProgress : public QDialog, public ProgressCounter {
   void CentreOnScreen();
   void ShowCaption(const QString& Caption);
   void EndWaiting();
+  void ShowPosition();
+  void PaintBarAgain();
 
   std::unique_ptr<Ui::TProgress> ui;
   QString FCaption;  // the phase's, as Start gave it
   bool FWaiting = false;
+  QElapsedTimer FBarPainted;  // since the bar was last painted
+  QTimer FFrameEnd;           // paints the last position once its frame is over
 };
 
 }  // namespace vorantis

@@ -52,6 +52,22 @@ class PendingEvent {
   bool FDelivered = false;
 };
 
+// Records the value of a progress bar at each of its paints.
+class PaintRecorder : public QObject {
+ public:
+  PaintRecorder(QProgressBar& Bar, QList<int>& Painted) : FBar(Bar), FPainted(Painted) {
+    Bar.installEventFilter(this);
+  }
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == &FBar && Event->type() == QEvent::Paint) FPainted.append(FBar.value());
+    return false;
+  }
+
+ private:
+  QProgressBar& FBar;
+  QList<int>& FPainted;
+};
+
 }  // namespace
 
 class TProgressTest : public QObject {
@@ -186,6 +202,23 @@ class TProgressTest : public QObject {
       if (moved) event.Post();
       shown = barAfterStep[step];
     }
+  }
+
+  // A burst of redraws paints the bar about once a frame, not once a
+  // redraw; the last position is painted once its frame is over.
+  void burstOfRedrawsPaintsTheBarOnceAFrame() {
+    TProgress dialog;
+    dialog.Start("Importing ADIF file: log.adi", 100, true);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<int> painted;
+    PaintRecorder recorder(*Bar(dialog), painted);
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 0; step < 100; ++step) dialog.StepIt();  // 50 redraws
+    const qint64 frames = clock.elapsed() / 16 + 1;
+    QCOMPARE(Bar(dialog)->value(), 100);
+    QVERIFY2(painted.size() <= frames + 1, qPrintable(QString::number(painted.size())));
+    QTRY_VERIFY(!painted.isEmpty() && painted.back() == 100);
   }
 
   void emptyRunLetsEventsRunAtEveryStep() {
