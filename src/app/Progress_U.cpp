@@ -38,14 +38,14 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
                 [this] { return ui->Label1->fontMetrics().height() <= ui->Label1->height(); });
   connect(ui->CancelBtn, &QPushButton::clicked, this, &TProgress::CancelBtnClick);
   FFrameEnd.setSingleShot(true);
-  connect(&FFrameEnd, &QTimer::timeout, this, &TProgress::PaintBarAgain);
+  connect(&FFrameEnd, &QTimer::timeout, this, &TProgress::LetBarPaint);
 }
 
 TProgress::~TProgress() = default;
 
 void TProgress::OnStart(const std::string& Caption) {
   FWaiting = false;
-  PaintBarAgain();  // Start paints the whole dialog at once
+  LetBarPaint();  // Start paints the whole dialog at once
   ui->CancelBtn->setVisible(Cancellable());
   // A bar of maximum 0 would turn into a busy indicator; an empty run shows an
   // empty bar instead.
@@ -79,20 +79,17 @@ void TProgress::OnRedraw() {
 // Within a frame of the last paint the bar takes the position unpainted
 // (its updates held), and the frame's end paints it.
 void TProgress::ShowPosition() {
-  QProgressBar& bar = *ui->ProgressBar;
-  const bool due = !FBarPainted.isValid() || FBarPainted.hasExpired(kFrameMs);
-  if (due) {
-    FFrameEnd.stop();
-    bar.setUpdatesEnabled(true);
-    FBarPainted.start();
+  if (!FBarPainted.isValid() || FBarPainted.hasExpired(kFrameMs)) {
+    LetBarPaint();
   } else {
-    bar.setUpdatesEnabled(false);
+    ui->ProgressBar->setUpdatesEnabled(false);
     if (!FFrameEnd.isActive()) FFrameEnd.start(static_cast<int>(kFrameMs - FBarPainted.elapsed()));
   }
-  bar.setValue(BarValue(Position()));
+  ui->ProgressBar->setValue(BarValue(Position()));
 }
 
-void TProgress::PaintBarAgain() {
+// The bar's updates no longer held (which paints it), a new frame begins.
+void TProgress::LetBarPaint() {
   FFrameEnd.stop();
   ui->ProgressBar->setUpdatesEnabled(true);
   FBarPainted.start();

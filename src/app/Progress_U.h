@@ -54,7 +54,7 @@ class TProgress : public QDialog, public ProgressCounter {
   void ShowCaption(const QString& Caption);
   void EndWaiting();
   void ShowPosition();
-  void PaintBarAgain();
+  void LetBarPaint();
 
   std::unique_ptr<Ui::TProgress> ui;
   QString FCaption;  // the phase's, as Start gave it
