@@ -2,8 +2,10 @@
 #include "Progress_U.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 #include <limits>
 
 #include "DesignFont.h"
@@ -19,6 +21,17 @@ int BarValue(std::size_t Steps) {
 // A frame of a 60 Hz display: a bar painted more often shows nothing more.
 constexpr int kFrameMs = 16;
 
+// The style's Cancel glyph, looked up once per style: finding it in the
+// desktop's icon theme takes longer than the rest of the dialog's making.
+QIcon CancelIcon(QStyle& Style) {
+  static constexpr char kKept[] = "vorantisCancelIcon";
+  const QVariant kept = Style.property(kKept);
+  if (kept.isValid()) return kept.value<QIcon>();
+  const QIcon icon = Style.standardIcon(QStyle::SP_DialogCancelButton);
+  Style.setProperty(kKept, QVariant::fromValue(icon));
+  return icon;
+}
+
 }  // namespace
 
 TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui::TProgress>()) {
@@ -32,7 +45,7 @@ TProgress::TProgress(QWidget* Parent) : QDialog(Parent), ui(std::make_unique<Ui:
   const double scale = DesktopScale(kDesignPixelSize);
   ScaleLayout(*this, scale);
   setFixedSize(Scaled(size(), scale));
-  ui->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  ui->CancelBtn->setIcon(CancelIcon(*style()));
   ui->CancelBtn->setIconSize(Scaled(ui->CancelBtn->iconSize(), scale));
   UseDesignFont(*this, QStringLiteral("Arial"), qRound(kDesignPixelSize * scale),
                 [this] { return ui->Label1->fontMetrics().height() <= ui->Label1->height(); });
