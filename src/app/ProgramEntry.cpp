@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
   NameTheProgram();
   QGuiApplication::setDesktopFileName(QStringLiteral("vorantis"));
   QApplication::setWindowIcon(vorantis::ProgramIcon());
+  // The desktop's style (or the one -style named), its unticked radio
+  // indicators made readable in dark colour schemes.
   QApplication::setStyle(
       new vorantis::ReadableStyle(QStyleFactory::create(QApplication::style()->name())));
 
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
 
   vorantis::TForm1 form;
   if (request.Band >= 0) form.ChooseBand(request.Band);
+  // At a large desktop font the scaled window may not fit where the design
+  // puts it, nor on the screen at all.
   vorantis::KeepOnScreen(form);
   form.show();
   if (!request.File.isEmpty()) form.OpenAtStart(request.File);
