@@ -11,6 +11,10 @@
 // design size, and is made smaller, a pixel at a time, until every caption
 // fits its control and whatever else the window has to show in full fits
 // too.
+//
+// A window so scaled may no longer fit where its design places it, or on a
+// small screen at all: it is kept wholly on its screen, shrunk where it must
+// be, its form scrolling.
 #pragma once
 
 #include <QMargins>
