@@ -2,6 +2,7 @@
 #include "DesignFont.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QWidget>
 #include <algorithm>
 
 namespace vorantis {
@@ -55,7 +57,78 @@ bool Scalable(const QFont& Font) {
   return QFontDatabase::isSmoothlyScalable(used.family(), used.styleName());
 }
 
+// The frame of a window the window system has not framed yet, as a title
+// bar of two lines of the window's font and thin borders: a guess, put
+// right as soon as the real frame is known.
+QMargins GuessedFrame(const QWidget& Window) {
+  const int border = 4;
+  return {border, 2 * Window.fontMetrics().height(), border, border};
+}
+
+// The frame round Window; empty while it has none, or while the window
+// system has not told its size (the frame then seems not to hold the
+// window).
+QMargins FrameOf(const QWidget& Window) {
+  const QRect outer = Window.frameGeometry();
+  const QRect inner = Window.geometry();
+  if (!outer.contains(inner)) return {};
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// Places its window as KeepOnScreen says: when shown, and at every move the
+// window system makes until the window has its frame. The operator's own
+// moves later are left alone.
+class ScreenKeeper : public QObject {
+ public:
+  explicit ScreenKeeper(QWidget& Window)
+      : QObject(&Window), FWindow(Window), FDesign(Window.size()), FPlace(Window.pos()) {
+    Window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    const bool due = Event->type() == QEvent::Show || (Event->type() == QEvent::Move && !FFramed);
+    if (Watched == &FWindow && due && !FPlacing) Place();
+    return false;
+  }
+
+  void Place() {
+    const QScreen* screen = FWindow.screen();
+    if (screen == nullptr) return;
+    const QMargins real = FrameOf(FWindow);
+    FFramed = !real.isNull();
+    const QMargins frame = FFramed ? real : GuessedFrame(FWindow);
+    const QRect inside = PlaceWithin(screen->availableGeometry(), frame, FDesign, FPlace);
+    FPlacing = true;
+    FWindow.setFixedSize(inside.size());
+    // A window's position is its frame's.
+    FWindow.move(inside.topLeft() - QPoint(frame.left(), frame.top()));
+    FPlacing = false;
+  }
+
+ private:
+  QWidget& FWindow;
+  QSize FDesign;
+  QPoint FPlace;
+  bool FFramed = false;
+  bool FPlacing = false;
+};
+
 }  // namespace
+
+QRect PlaceWithin(const QRect& Area, const QMargins& Frame, const QSize& Design,
+                  const QPoint& Place) {
+  const QSize size = Design.boundedTo(Area.size().shrunkBy(Frame)).expandedTo(QSize(1, 1));
+  const QSize framed = size.grownBy(Frame);
+  const int left = std::max(Area.left(), std::min(Place.x(), Area.right() + 1 - framed.width()));
+  const int top = std::max(Area.top(), std::min(Place.y(), Area.bottom() + 1 - framed.height()));
+  return {QPoint(left + Frame.left(), top + Frame.top()), size};
+}
+
+void KeepOnScreen(QWidget& Window) {
+  auto* keeper = new ScreenKeeper(Window);
+  if (Window.isVisible()) keeper->Place();
+}
 
 double DesktopScale(int PixelSize) {
   const QFont desktop = QApplication::font();

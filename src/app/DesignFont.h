@@ -11,8 +11,13 @@
 // design size, and is made smaller, a pixel at a time, until every caption
 // fits its control and whatever else the window has to show in full fits
 // too.
+//
+// A window so scaled may no longer fit where its design places it, or on a
+// small screen at all: it is kept wholly on its screen, shrunk where it must
+// be, its form scrolling.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -40,6 +45,21 @@ void ScaleLayout(QWidget& Window, double Scale);
 // captions to fit their controls and for AlsoFits (if given) to hold.
 void UseDesignFont(QWidget& Window, const QString& Family, int PixelSize,
                    const std::function<bool()>& AlsoFits = {});
+
+// Where a window of fixed size, framed by Frame, goes on a screen whose free
+// area is Area: as large as its design (Design, the size without the frame)
+// where the area holds that, smaller otherwise (its contents then scroll),
+// at Place (the frame's top left) where the whole frame is inside the area,
+// otherwise moved in from the edges it would cross. Returns the window's
+// geometry, frame excluded.
+QRect PlaceWithin(const QRect& Area, const QMargins& Frame, const QSize& Design,
+                  const QPoint& Place);
+
+// Keeps Window, a window of fixed size placed where its design puts it,
+// wholly on the screen it opens on (see PlaceWithin): when it is shown, and
+// again when the window system has put its frame round it. The window
+// system's frame is only known then, so until it is a guess stands for it.
+void KeepOnScreen(QWidget& Window);
 
 // Whether every caption of Window's buttons, radio buttons and group boxes
 // fits the control in Window's current fonts.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineListView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -95,6 +98,20 @@ bool LineListView::viewportEvent(QEvent* Event) {
   else
     QToolTip::showText(help->globalPos(), text, viewport(), visualRect(indexAt(help->pos())));
   return true;
+}
+
+// The keyboard's menu opens at the current row, or at the list's top left
+// when no row is current or in view.
+void LineListView::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() != Qt::Key_F10 || Event->modifiers() != Qt::ShiftModifier) {
+    QListView::keyPressEvent(Event);
+    return;
+  }
+  const QRect row = visualRect(currentIndex()).intersected(viewport()->rect());
+  const QPoint at = viewport()->mapTo(this, row.isEmpty() ? QPoint(0, 0) : row.center());
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), Event->modifiers());
+  QApplication::sendEvent(this, &menu);
+  Event->accept();
 }
 
 void LineListView::paintEvent(QPaintEvent* Event) {

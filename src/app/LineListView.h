@@ -4,7 +4,8 @@
 // a focus mark even when it has no line to put it on, and shows the whole
 // text of a row that is too wide for the list in a tool tip. A note that
 // must be read beside the lines (a cancelled search's) takes a strip at the
-// bottom of the list, below its rows.
+// bottom of the list, below its rows. Shift+F10 opens its context menu, as
+// the Menu key does.
 #pragma once
 
 #include <QListView>
@@ -41,6 +42,7 @@ class LineListView : public QListView {
 
  protected:
   bool viewportEvent(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStyle>
+#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
 #include "CommandLine.h"
+#include "DesignFont.h"
 #include "Main.h"
 #include "ProgramIcon.h"
+#include "ReadableStyle.h"
 #include "Version.h"
 
 namespace {
@@ -93,6 +97,10 @@ int main(int argc, char** argv) {
   NameTheProgram();
   QGuiApplication::setDesktopFileName(QStringLiteral("vorantis"));
   QApplication::setWindowIcon(vorantis::ProgramIcon());
+  // The desktop's style (or the one -style named), its unticked radio
+  // indicators made readable in dark colour schemes.
+  QApplication::setStyle(
+      new vorantis::ReadableStyle(QStyleFactory::create(QApplication::style()->name())));
 
   QCommandLineParser parser;
   vorantis::DescribeCommandLine(parser);
@@ -102,6 +110,9 @@ int main(int argc, char** argv) {
 
   vorantis::TForm1 form;
   if (request.Band >= 0) form.ChooseBand(request.Band);
+  // At a large desktop font the scaled window may not fit where the design
+  // puts it, nor on the screen at all.
+  vorantis::KeepOnScreen(form);
   form.show();
   if (!request.File.isEmpty()) form.OpenAtStart(request.File);
   return app.exec();

@@ -106,6 +106,27 @@ class ContactCollector : public internal::RecordSink {
   internal::RecordFieldReader fields_;
 };
 
+// A step of a phase that counts the file's blocks (the reading phase, or the
+// first phase of a log decoded as it is read) for every block read since
+// the last: false when the operator cancelled. A decoder may read fewer at a
+// time, and Cancel is asked for after every read all the same.
+class ReadingSteps {
+ public:
+  ReadingSteps(const internal::DescriptorSource& raw, ProgressSink& progress)
+      : raw_(raw), progress_(progress) {}
+  bool Cancelled() {
+    const std::uint64_t blocks = (raw_.Consumed() + kBlockSize - 1) / kBlockSize;
+    const auto steps = static_cast<std::size_t>(blocks - stepped_);
+    stepped_ = blocks;
+    return steps > 0 ? progress_.StepsCancelled(steps) : progress_.Cancelled();
+  }
+
+ private:
+  const internal::DescriptorSource& raw_;
+  ProgressSink& progress_;
+  std::uint64_t stepped_ = 0;
+};
+
 // The import's two phases over a text that arrives in pieces: the first
 // steps once per line while the records are found and checked, the second
 // once per record.
@@ -128,10 +149,18 @@ class ImportRun {
     progress_.Start("Analyzing ADIF data: " + name_, 0, true);
     stepsPerLine_ = false;
   }
+  // The same with a total of the file's Blocks, a step per block read: for
+  // a log decoded as it is read (gzip, UTF-16), whose lines could only be
+  // counted first by decoding it twice.
+  void BeginPerBlock(std::size_t blocks, ReadingSteps& steps) {
+    progress_.Start("Analyzing ADIF data: " + name_, blocks, true);
+    blockSteps_ = &steps;
+  }
 
   // Scans Text up to End; false when the operator cancelled.
   bool Scan(const char* text, std::size_t end, bool atEnd) {
     scanner_.Scan(text, end, atEnd, collector_);
+    if (blockSteps_ != nullptr) return !blockSteps_->Cancelled();
     const std::size_t lines = scanner_.Lines() - linesStepped_;
     linesStepped_ = scanner_.Lines();
     return !progress_.StepsCancelled(stepsPerLine_ ? lines : 1);
@@ -164,6 +193,7 @@ class ImportRun {
   internal::RecordScanner scanner_;
   std::size_t linesStepped_ = 0;
   bool stepsPerLine_ = true;
+  ReadingSteps* blockSteps_ = nullptr;
 };
 
 ImportResult WithStatus(ImportStatus status) {
@@ -211,26 +241,14 @@ bool DecodeInMemory(ByteBuffer& bytes, ImportResult& failure) {
   return false;
 }
 
-// A step of the reading phase for every block of the file read since the
-// last: false when the operator cancelled. The phase counts the file's
-// blocks; a decoder may read fewer at a time, and Cancel is asked for after
-// every read all the same.
-class ReadingSteps {
- public:
-  ReadingSteps(const internal::DescriptorSource& raw, ProgressSink& progress)
-      : raw_(raw), progress_(progress) {}
-  bool Cancelled() {
-    const std::uint64_t blocks = (raw_.Consumed() + kBlockSize - 1) / kBlockSize;
-    const auto steps = static_cast<std::size_t>(blocks - stepped_);
-    stepped_ = blocks;
-    return steps > 0 ? progress_.StepsCancelled(steps) : progress_.Cancelled();
-  }
-
- private:
-  const internal::DescriptorSource& raw_;
-  ProgressSink& progress_;
-  std::uint64_t stepped_ = 0;
-};
+// Whether the log at Fd, read from where it stands, is decoded as it is read
+// (gzip, UTF-16). False when its first bytes cannot be read: the import that
+// follows says why.
+bool DecodesAsRead(int fd, ProgressSink& progress) {
+  internal::DescriptorSource raw(fd, true, progress);
+  internal::DecodedLog log(raw);
+  return log.Open() == 0 && log.Decodes();
+}
 
 // The first pass over a regular file, as the phase that reads it: the lines
 // of its text, and how many bytes of that text come before a Ctrl-Z (after
@@ -312,19 +330,27 @@ ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t
   BlockBuffer buffer;
   ImportRun run(band, name, progress);
   std::uint64_t left = internal::kLargestLog + 1;
+  internal::DescriptorSource raw(fd, info.IsRegular, progress);
+  ReadingSteps blocksRead(raw, progress);
   if (info.IsRegular && progress.WantsTotals()) {
     std::uint64_t start = 0;
     if (!platform::Tell(fd, start)) return Unreadable(errno);
-    std::size_t lines = 0;
-    ImportResult failure;
-    if (CountFileLines(fd, info, name, buffer, progress, lines, left, failure) != 0) return failure;
+    const bool decodes = DecodesAsRead(fd, progress);
     if (!platform::SeekTo(fd, start)) return Unreadable(errno);
-    if (!run.Begin(lines)) return WithStatus(ImportStatus::NotAdif);  // nothing to read
+    if (decodes) {
+      run.BeginPerBlock(static_cast<std::size_t>((info.Size + kBlockSize - 1) / kBlockSize),
+                        blocksRead);
+    } else {
+      std::size_t lines = 0;
+      ImportResult failure;
+      if (CountFileLines(fd, info, name, buffer, progress, lines, left, failure) != 0)
+        return failure;
+      if (!platform::SeekTo(fd, start)) return Unreadable(errno);
+      if (!run.Begin(lines)) return WithStatus(ImportStatus::NotAdif);  // nothing to read
+    }
   } else {
     run.BeginWithoutTotal();
   }
-
-  internal::DescriptorSource raw(fd, info.IsRegular, progress);
   return ImportText(raw, left, buffer, run);
 }
 

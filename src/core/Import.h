@@ -61,7 +61,10 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
 // being read, not the file. For a regular file under a display that shows
 // totals, the two phases of the import follow a phase that counts the lines
 // the first one steps through ("Reading ADIF file: NAME", a step per block
-// of the file, cancellable). A pipe or a device is read once, under a first
+// of the file, cancellable); a log decoded as it is read (gzip, UTF-16) is
+// read once, its first phase a step per block of the file, since its lines
+// could only be counted by decoding it twice. A pipe or a device is read
+// once, under a first
 // phase without a total; before every read it is waited for a slice at a
 // time, Cancel taken meanwhile, so a named pipe waits for its writer. A file
 // that cannot be read gives Unreadable with empty lists (see

@@ -32,6 +32,11 @@ class ProgressSink {
   // The searches let the user interface catch up now and then (every 11th
   // pass) before asking Cancelled; a sink without a user interface ignores it.
   virtual void RunPendingEvents() {}
+  // The operation waits for its input (a pipe whose writer has sent nothing
+  // yet), a slice at a time: called after each slice, before Cancelled. A
+  // display may say so until the next step; by default the user interface
+  // runs, as between searches' passes.
+  virtual void Waiting() { RunPendingEvents(); }
   // Whether the totals given to Start are shown. An operation may skip work
   // that only finds a total (the import's count of lines) when they are not.
   virtual bool WantsTotals() const { return true; }

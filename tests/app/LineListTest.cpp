@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list boxes of the main window on their own: how the bytes of a log are
 // shown and copied, the note of an empty list and its focus mark, and the
-// tool tip of a row too wide for the list.
+// tool tip of a row too wide for the list, and the keys that open its menu.
 #include <QAction>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -99,6 +101,52 @@ class LineListTest : public QObject {
     QApplication::sendEvent(FView->viewport(), &overLong);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("OP2025FENIKSXXXXXXXX"));
     QCOMPARE(FView->ToolTipAt(FView->visualRect(shortRow).center()), QStringLiteral("62 calls"));
+  }
+
+  // Shift+F10 opens the list's context menu with the copy commands, at the
+  // current row, as the Menu key does; F10 alone opens nothing.
+  void keyboardOpensTheContextMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("menu");
+    const QStringList copies{QStringLiteral("Copy"), QStringLiteral("Copy All")};
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << copies;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << QStringList();
+    QTest::newRow("Ctrl+Shift+F10")
+        << int(Qt::Key_F10) << int(Qt::ShiftModifier | Qt::ControlModifier) << QStringList();
+  }
+  void keyboardOpensTheContextMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, menu);
+    ShowRows({"Q7XY", "Q5XY"});
+    FView->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FView.get()));
+    FView->setFocus();
+    FView->setCurrentIndex(FModel->index(1, 0));
+    QStringList opened;
+    QPoint openedAt;
+    // The menu runs its own loop: it is read and closed from inside it.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (popup == nullptr) return;
+      for (const QAction* action : popup->actions()) opened.append(action->text());
+      openedAt = popup->pos();
+      popup->close();
+    });
+    watch.start(10);
+    QTimer::singleShot(500, [] {
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QTest::keyClick(FView.get(), static_cast<Qt::Key>(key),
+                    static_cast<Qt::KeyboardModifiers>(modifiers));
+    QTest::qWait(50);
+    QCOMPARE(opened, menu);
+    if (!menu.isEmpty()) {
+      const QRect row = FView->visualRect(FModel->index(1, 0));
+      QCOMPARE(openedAt, FView->viewport()->mapToGlobal(row.center()));
+    }
   }
 
   // An empty list shows its note, and a focus mark when it has the keyboard

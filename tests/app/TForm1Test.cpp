@@ -1002,8 +1002,9 @@ class TForm1Test : public QObject {
       Import(path);
     }
     ::close(writer);
-    // A pipe is read once, under the first phase of the import itself.
-    QCOMPARE(captions, QStringList{"Analyzing ADIF data: silent.fifo"});
+    // A pipe is read once, under the first phase of the import itself, which
+    // says it waits for the writer.
+    QCOMPARE(captions, QStringList{"Waiting for data: silent.fifo"});
     QVERIFY(!FForm->CommandRunning());
     QTRY_VERIFY(!FForm->isVisible());
     QCOMPARE(InputList()->model()->rowCount(), 0);

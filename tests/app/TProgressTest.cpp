@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress dialog: what Start shows, when the bar moves and events run,
-// and how Cancel, Esc, Return and the window's close command are taken in.
+// how Cancel, Esc, Return and the window's close command are taken in, and
+// what it says while the import waits for a pipe's writer.
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QLabel>
@@ -10,8 +11,16 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "support/NamedPipe.h"
+#endif
 #include "DesktopFont.h"
+#include "Import.h"
 #include "Progress_U.h"
+#include "support/TestLog.h"
 
 using vorantis::TProgress;
 
@@ -41,6 +50,22 @@ class PendingEvent {
  private:
   QObject FReceiver;
   bool FDelivered = false;
+};
+
+// Records the value of a progress bar at each of its paints.
+class PaintRecorder : public QObject {
+ public:
+  PaintRecorder(QProgressBar& Bar, QList<int>& Painted) : FBar(Bar), FPainted(Painted) {
+    Bar.installEventFilter(this);
+  }
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == &FBar && Event->type() == QEvent::Paint) FPainted.append(FBar.value());
+    return false;
+  }
+
+ private:
+  QProgressBar& FBar;
+  QList<int>& FPainted;
 };
 
 }  // namespace
@@ -179,6 +204,23 @@ class TProgressTest : public QObject {
     }
   }
 
+  // A burst of redraws paints the bar about once a frame, not once a
+  // redraw; the last position is painted once its frame is over.
+  void burstOfRedrawsPaintsTheBarOnceAFrame() {
+    TProgress dialog;
+    dialog.Start("Importing ADIF file: log.adi", 100, true);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<int> painted;
+    PaintRecorder recorder(*Bar(dialog), painted);
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 0; step < 100; ++step) dialog.StepIt();  // 50 redraws
+    const qint64 frames = clock.elapsed() / 16 + 1;
+    QCOMPARE(Bar(dialog)->value(), 100);
+    QVERIFY2(painted.size() <= frames + 1, qPrintable(QString::number(painted.size())));
+    QTRY_VERIFY(!painted.isEmpty() && painted.back() == 100);
+  }
+
   void emptyRunLetsEventsRunAtEveryStep() {
     TProgress dialog;
     dialog.Start("Finding pairs", 0, true);
@@ -232,6 +274,50 @@ class TProgressTest : public QObject {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.Cancelled());
     QVERIFY(dialog.isVisible());
+  }
+
+  // A wait for input says so over a busy bar, events running, until the
+  // next step brings back the phase's caption and bar.
+  void waitIsShownUntilTheNextStep() {
+    TProgress dialog;
+    dialog.Start("Analyzing ADIF data: log.adi", 0, true);
+    PendingEvent event;
+    dialog.Waiting();
+    QVERIFY(event.Delivered());
+    QCOMPARE(Label1(dialog)->text(), QStringLiteral("Waiting for data: log.adi"));
+    QCOMPARE(Bar(dialog)->maximum(), 0);
+    dialog.Waiting();
+    QCOMPARE(Label1(dialog)->text(), QStringLiteral("Waiting for data: log.adi"));
+    dialog.StepIt();
+    QCOMPARE(Label1(dialog)->text(), QStringLiteral("Analyzing ADIF data: log.adi"));
+    QCOMPARE(Bar(dialog)->maximum(), 1);
+    QCOMPARE(Label1(dialog)->toolTip(), QStringLiteral("Analyzing ADIF data: log.adi"));
+  }
+
+  // A named pipe whose writer is silent: the import under the dialog says it
+  // waits, then reads the log once it comes.
+  void importSaysItWaitsForASilentPipe() {
+#ifdef _WIN32
+    QSKIP("Windows has no named pipes of this kind");
+#else
+    const vorantis::testing::NamedPipe pipe;
+    const int writer = ::open(pipe.Path().c_str(), O_RDWR | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    TProgress dialog;
+    QString shownWhileWaiting;
+    QTimer::singleShot(300, [&] {
+      shownWhileWaiting = Label1(dialog)->text();
+      const std::string log = vorantis::testing::Qso("Q7XYZ");
+      QCOMPARE(::write(writer, log.data(), log.size()), static_cast<ssize_t>(log.size()));
+      ::close(writer);
+    });
+    const vorantis::ImportResult result =
+        vorantis::ImportAdifFile(pipe.Path(), vorantis::kBand40M, dialog);
+    QCOMPARE(shownWhileWaiting, QStringLiteral("Waiting for data: log.adi"));
+    QCOMPARE(result.Status, vorantis::ImportStatus::Done);
+    QCOMPARE(result.InputList, std::vector<std::string>{"Q7XYZ"});
+    QCOMPARE(Label1(dialog)->text(), QStringLiteral("Importing ADIF file: log.adi"));
+#endif
   }
 
   // The import starts the dialog twice; a cancel of the first phase does not

@@ -129,9 +129,14 @@ TEST(LogForms, EveryFormImportsAsThePlainLog) {
         const ImportResult plain = ImportAdifFile(plainPath, band, plainProgress);
         const ImportResult twin = ImportAdifFile(twinPath, band, twinProgress);
         ExpectSameImport(plain, twin, where);
-        ASSERT_EQ(twinProgress.Phases.size(), plainProgress.Phases.size()) << where;
-        for (std::size_t i = 1; i < plainProgress.Phases.size(); ++i)
-          EXPECT_EQ(twinProgress.Phases[i].Total, plainProgress.Phases[i].Total) << where;
+        // A decoded log is read once: no phase counts its lines first, and
+        // its first phase steps through the file's blocks.
+        ASSERT_EQ(twinProgress.Phases.size(), plainProgress.Phases.size() - 1) << where;
+        EXPECT_EQ(twinProgress.Phases.front().Caption,
+                  std::string("Analyzing ADIF data: ") + form.FileName)
+            << where;
+        EXPECT_EQ(twinProgress.Phases.front().Steps, twinProgress.Phases.front().Total) << where;
+        EXPECT_EQ(twinProgress.Phases.back().Total, plainProgress.Phases.back().Total) << where;
         NullProgress quiet;
         ExpectSameImport(plain, ImportAdifFile(twinPath, band, quiet), where + ", no display");
         ExpectSameImport(plain, ImportAdifBytes(form.Make(text), band, "log.adi", quiet),

@@ -16,7 +16,7 @@ constexpr int kWaitSliceMs = 50;
 
 bool DescriptorSource::WaitForData() {
   while (!platform::WaitForData(fd_, kWaitSliceMs)) {
-    progress_.RunPendingEvents();
+    progress_.Waiting();
     if (progress_.Cancelled()) return false;
   }
   return true;
