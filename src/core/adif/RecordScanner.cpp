@@ -85,7 +85,8 @@ bool MayBeginKey(const char* p, std::size_t count) {
       batch[0] = MasksOfFew(Text + at, std::min<std::size_t>(64, limit - at), End - at);
     }
     for (std::size_t b = 0; b < std::max<std::size_t>(made, 1); ++b) {
-      const ByteMasks& masks = batch[b];
+      // A copy, which stays in registers across the sink's calls.
+      const ByteMasks masks = batch[b];
       // The LF of a CR LF within these bytes is no event of its own: it ends
       // the line its CR ended, and the CR's event moves the line's end past it.
       const std::uint64_t pairedLf = masks.Lf & (masks.Cr << 1);
