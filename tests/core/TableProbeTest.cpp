@@ -3,8 +3,9 @@
 // cannot tell a table whose look-ups run down long chains on a fast machine
 // (a hash cut to 32 bits homes every call in slot 0, and the import grows
 // with the square of the distinct calls) from a good one on a slow machine.
-// Over 200,000 distinct calls of each shape, a look-up reads on average at
-// most kMeanBound slots and never more than kWorstBound.
+// Over 200,000 distinct calls of each shape, the look-up of a call listed
+// reads on average at most 1.5 slots (kMeanBound), of a new call 2.0
+// (kMeanNewBound), and none more than 64 (kWorstBound).
 #include <gtest/gtest.h>
 
 #include <algorithm>
