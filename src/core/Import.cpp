@@ -55,6 +55,15 @@ ImportResult Unreadable(int error) {
   return result;
 }
 
+// A log with a record longer than any the import holds.
+ImportResult TooLong(std::size_t record) {
+  ImportResult result;
+  result.Status = ImportStatus::Unreadable;
+  result.ErrorReason = "record " + std::to_string(record) + " is longer than " +
+                       std::to_string(internal::kLongestRecord >> 20) + " MiB";
+  return result;
+}
+
 // Checks every record as it is found and keeps the calls of the contacts on
 // the chosen band in single sideband.
 class ContactCollector : public internal::RecordSink {
@@ -295,6 +304,7 @@ ImportResult ImportText(ByteSource& raw, std::uint64_t left, BlockBuffer& buffer
     left -= block.size();
     atEnd = got == 0 || left == 0 || text.size() < block.size();
     if (!run.Scan(buffer.Data(), buffer.Filled(), atEnd)) return Cancelled();
+    if (run.Scanner().TooLongRecord() != 0) return TooLong(run.Scanner().TooLongRecord());
     const std::size_t kept = run.Scanner().Kept();
     buffer.DropFront(kept);
     run.Scanner().Rebase(kept);
@@ -351,6 +361,7 @@ ImportResult ImportAdifBytes(ByteBuffer Bytes, std::uint8_t BandCode, std::strin
   for (std::size_t end = 0; end < text.size();) {
     end = std::min(end + kBlockSize, text.size());
     if (!run.Scan(text.data(), end, end == text.size())) return Cancelled();
+    if (run.Scanner().TooLongRecord() != 0) return TooLong(run.Scanner().TooLongRecord());
   }
   return run.Finish(run.Records() > 0 || HoldsAdifTag(text));
 }

@@ -27,6 +27,7 @@
 #include "io/BlockBuffer.h"
 #include "support/LogForms.h"
 #include "support/NamedPipe.h"
+#include "support/Random.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -61,6 +62,17 @@ std::vector<Form> Forms() {
   forms.push_back({"two gzip members", "log.adi.gz", [](const std::string& t) {
                      return testing::GzipOf(t.substr(0, t.size() / 2)) +
                             testing::GzipOf(t.substr(t.size() / 2));
+                   }});
+  // Whatever follows the last member begins no other: ignored, as gzip(1)
+  // ignores trailing garbage.
+  forms.push_back({"gzip and bytes beginning 1F", "log.adi.gz", [](const std::string& t) {
+                     return testing::GzipOf(t) + std::string("\x1F\0junk", 6);
+                   }});
+  forms.push_back({"gzip and a damaged member header", "log.adi.gz", [](const std::string& t) {
+                     return testing::GzipOf(t) + std::string("\x1F\x8B\x07\0junk", 8);
+                   }});
+  forms.push_back({"gzip and zeros", "log.adi.gz", [](const std::string& t) {
+                     return testing::GzipOf(t) + std::string(512, '\0');
                    }});
 #endif
   return forms;
@@ -148,6 +160,12 @@ std::string CutShort(std::string bytes) {
   return bytes;
 }
 
+// Gzip data without its 8-byte trailer.
+std::string WithoutTrailer(std::string bytes) {
+  bytes.resize(bytes.size() - 8);
+  return bytes;
+}
+
 // Gzip data with a byte of its compressed data changed.
 std::string Damaged(std::string bytes) {
   bytes[12] = static_cast<char>(bytes[12] ^ 0x55);
@@ -214,6 +232,40 @@ TEST(LogForms, WhatIsNotAnAdiLogIsSaidSo) {
   }
 }
 
+#ifdef VORANTIS_HAVE_ZLIB
+// The text of a gzip log ends at its first Ctrl-Z, and what the gzip data
+// holds after it (a cut, damage, a lost trailer) is never looked at: the
+// log imports from a file, without a display, and from memory alike.
+TEST(LogForms, GzipDataAfterTheCtrlZIsNeverLookedAt) {
+  const std::string log = Qso("Q7XYZ") + "\x1A";
+  std::string blockLong = Qso("Q7XYZ");
+  blockLong.resize(internal::kBlockSize, ' ');
+  blockLong += '\x1A';
+  blockLong += testing::Random(27).Bytes(20000);  // gzip data longer than the text before
+  const std::string cut = testing::GzipOf(blockLong);
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"Ctrl-Z at a block's edge, the data cut after it", cut.substr(0, cut.size() / 2)},
+      {"trailer lost", WithoutTrailer(testing::GzipOf(log))},
+      {"trailer lost, a blank line first",
+       WithoutTrailer(testing::GzipOf(std::string("\r\n").append(log)))},
+      {"trailer lost, a byte order mark first",
+       WithoutTrailer(testing::GzipOf(std::string("\xEF\xBB\xBF").append(log)))},
+  };
+  const TempDir folder("forms");
+  for (const auto& [name, bytes] : cases) {
+    const std::string path = folder.Write("log.adi.gz", bytes);
+    RecordingProgress shown;
+    NullProgress quiet;
+    for (const ImportResult& result :
+         {ImportAdifFile(path, kBand40M, shown), ImportAdifFile(path, kBand40M, quiet),
+          ImportAdifBytes(bytes, kBand40M, "log", quiet)}) {
+      EXPECT_EQ(result.Status, ImportStatus::Done) << name << ": " << result.ErrorReason;
+      EXPECT_EQ(result.InputList, std::vector<std::string>{"Q7XYZ"}) << name;
+    }
+  }
+}
+#endif
+
 // A log with a header and no records is a log: 0 contacts, not a fault.
 TEST(LogForms, AnAdifLogWithoutRecordsIsALog) {
   const std::vector<std::pair<const char*, std::string>> logs = {
@@ -223,6 +275,9 @@ TEST(LogForms, AnAdifLogWithoutRecordsIsALog) {
       {"header only", Header()},
       {"a field without a record", "<CALL:5>Q7XYZ"},
       {"an end of header alone", "<eoh>"},
+      // Tags are read from the lines joined.
+      {"a field name split by a line end", "<CA\nLL:5>Q7XYZ"},
+      {"an end of header split by CR LF", "header <EO\r\nH>"},
   };
   for (const auto& [name, log] : logs) {
     NullProgress progress;

@@ -24,7 +24,11 @@ class ReplaySource : public ByteSource {
   ReplaySource(std::string Bytes, ByteSource& Inner) : bytes_(std::move(Bytes)), inner_(Inner) {}
 
   std::ptrdiff_t Read(char* Into, std::size_t Count) override {
-    if (at_ == bytes_.size()) return inner_.Read(Into, Count);
+    if (at_ == bytes_.size()) {
+      const std::ptrdiff_t failure = failure_;
+      failure_ = 0;
+      return failure != 0 ? failure : inner_.Read(Into, Count);
+    }
     const std::size_t n = std::min(Count, bytes_.size() - at_);
     std::memcpy(Into, bytes_.data() + at_, n);
     at_ += n;
@@ -32,8 +36,11 @@ class ReplaySource : public ByteSource {
     // blocks.
     if (Count - n < kSmallestRead) return static_cast<std::ptrdiff_t>(n);
     const std::ptrdiff_t got = inner_.Read(Into + n, Count - n);
-    if (got < 0) return got;
-    return static_cast<std::ptrdiff_t>(n) + got;
+    // A failure below waits for the next read: the bytes given again come
+    // first, as they came when they were first read, a Ctrl-Z among them
+    // included.
+    if (got < 0) failure_ = got;
+    return static_cast<std::ptrdiff_t>(n) + std::max<std::ptrdiff_t>(got, 0);
   }
   std::string Reason() const override { return inner_.Reason(); }
   void Skip(std::size_t Count) { at_ = std::min(bytes_.size(), at_ + Count); }
@@ -42,6 +49,7 @@ class ReplaySource : public ByteSource {
   std::string bytes_;
   std::size_t at_ = 0;
   ByteSource& inner_;
+  std::ptrdiff_t failure_ = 0;  // of the inner read after the last bytes given again
 };
 
 bool StartsWith(std::string_view text, std::string_view head) {
