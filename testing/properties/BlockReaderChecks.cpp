@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "ImportSource.h"
 #include "io/ByteSource.h"
 

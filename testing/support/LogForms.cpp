@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "io/DecodedLog.h"
-#include "io/MemorySource.h"
+#include "support/MemorySource.h"
 
 namespace vorantis::testing {
 namespace {
@@ -106,7 +106,7 @@ std::string GzipOf(std::string_view Bytes) {
 #endif
 
 LogKind DecodedText(std::string_view Bytes, std::string& Text) {
-  internal::MemorySource memory(Bytes);
+  MemorySource memory(Bytes);
   internal::DecodedLog log(memory);
   if (log.Open() < 0) return LogKind::Damaged;
   if (log.Form() == internal::LogForm::Adx) return LogKind::Adx;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "io/BlockBuffer.h"
 #include "support/LogForms.h"
 #include "support/NamedPipe.h"

@@ -16,6 +16,7 @@
 
 #include "HandSearch.h"
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "adif/RecordScanner.h"
 #include "properties/PipelineChecks.h"
 #include "support/Random.h"

@@ -7,18 +7,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "adif/TextRules.h"
 #include "text/StrFunct.h"
 
 namespace vorantis {
-namespace {
-
-constexpr char kCtrlZ = 26;
-
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string UpperCaseTags(std::string_view Line) {
   std::string result(Line);

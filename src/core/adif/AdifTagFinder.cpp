@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "adif/TextRules.h"
 #include "text/StrFunct.h"
 
 namespace vorantis {
@@ -54,8 +55,8 @@ void AdifTagFinder::Add(std::string_view Piece) {
   // Tags are read from the lines joined: a line end inside one splits
   // nothing.
   joined_.resize(Piece.size());
-  const auto joinedEnd = std::remove_copy_if(Piece.begin(), Piece.end(), joined_.begin(),
-                                             [](char c) { return c == '\r' || c == '\n'; });
+  const auto joinedEnd =
+      std::remove_copy_if(Piece.begin(), Piece.end(), joined_.begin(), IsLineEnd);
   const std::string_view text(joined_.data(),
                               static_cast<std::size_t>(joinedEnd - joined_.begin()));
   // A tag that the pieces before began ends in this one's first bytes.

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "adif/ByteMasks.h"
+#include "adif/TextRules.h"
 
 namespace vorantis::internal {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 // A "<" is looked at only when this many bytes follow it in the text, or the
 // text ends: enough for "EOR>" and for the longest field name with its colon.
 constexpr std::size_t kLookahead = 16;
-
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
 
 // Letter C in either case: clearing bit 5 turns "a" to "z" into capitals and
 // leaves no other byte equal to a capital.

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "adif/TextRules.h"
 #include "io/Utf16Source.h"
+#include "text/StrFunct.h"
 #ifdef VORANTIS_HAVE_ZLIB
 #include "io/GzipSource.h"
 #endif
 
 namespace vorantis::internal {
 namespace {
-
-constexpr char kCtrlZ = 26;
 
 // How far into a text that begins "<?xml" its "<ADX" is looked for.
 constexpr std::size_t kXmlLookAhead = 16 * 1024;
@@ -56,13 +56,10 @@ bool StartsWith(std::string_view text, std::string_view head) {
   return text.substr(0, head.size()) == head;
 }
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 bool HoldsCaseless(std::string_view text, std::string_view what) {
-  return std::search(text.begin(), text.end(), what.begin(), what.end(),
-                     [](char a, char b) { return Lower(a) == Lower(b); }) != text.end();
+  return std::search(text.begin(), text.end(), what.begin(), what.end(), [](char a, char b) {
+           return UpperCaseChar(a) == UpperCaseChar(b);
+         }) != text.end();
 }
 
 // An XML document whose root is ADX: "<?xml" first (after a UTF-8 byte
@@ -76,7 +73,7 @@ bool IsAdx(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return false;
   text.remove_prefix(first);
-  return text.size() >= 5 && HoldsCaseless(text.substr(0, 5), "<?xml") &&
+  return text.size() >= 5 && SameTextIgnoringCase(text.substr(0, 5), "<?xml") &&
          HoldsCaseless(text, "<ADX");
 }
 
@@ -109,7 +106,6 @@ std::ptrdiff_t DecodedLog::Open() {
 #ifdef VORANTIS_HAVE_ZLIB
   if (StartsWith(head, "\x1F\x8B")) {
     Push(std::make_unique<GzipSource>(*top_));
-    decodes_ = true;
     got = Peek(kSmallestRead, head);
     if (got < 0) return got;
   }
@@ -118,7 +114,6 @@ std::ptrdiff_t DecodedLog::Open() {
   if (littleEndian || StartsWith(head, "\xFE\xFF")) {
     static_cast<ReplaySource*>(top_)->Skip(2);  // the byte order mark
     Push(std::make_unique<Utf16Source>(*top_, !littleEndian));
-    decodes_ = true;
     got = Peek(kSmallestRead, head);
     if (got < 0) return got;
   }
