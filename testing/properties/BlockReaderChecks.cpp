@@ -6,9 +6,10 @@
 #include <cstring>
 
 #include "Import.h"
-#include "support/ImportBytes.h"
 #include "ImportSource.h"
 #include "io/ByteSource.h"
+#include "support/ImportBytes.h"
+#include "support/MemorySource.h"
 
 namespace vorantis::properties {
 namespace {
@@ -26,15 +27,12 @@ class ChoppySource : public internal::ByteSource {
     state_ ^= state_ >> 7;
     state_ ^= state_ << 17;
     const std::size_t size = whole_ || state_ % 8 == 0 ? Count : 1 + state_ % 97;
-    const std::size_t n = std::min({size, Count, bytes_.size()});
-    std::memcpy(Into, bytes_.data(), n);
-    bytes_.remove_prefix(n);
-    return static_cast<std::ptrdiff_t>(n);
+    return bytes_.Read(Into, std::min(size, Count));
   }
   std::string Reason() const override { return {}; }
 
  private:
-  std::string_view bytes_;
+  testing::MemorySource bytes_;
   std::uint64_t state_;
   bool whole_;
 };

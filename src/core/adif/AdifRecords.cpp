@@ -7,8 +7,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "adif/TextRules.h"
 #include "text/StrFunct.h"
+#include "text/TextEnds.h"
 
 namespace vorantis {
 namespace {}  // namespace

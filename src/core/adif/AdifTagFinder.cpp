@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "adif/TextRules.h"
 #include "text/StrFunct.h"
+#include "text/TextEnds.h"
 
 namespace vorantis {
 namespace {

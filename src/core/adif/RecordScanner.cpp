@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "adif/ByteMasks.h"
-#include "adif/TextRules.h"
+#include "text/TextEnds.h"
 
 namespace vorantis::internal {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "adif/TextRules.h"
 #include "io/Utf16Source.h"
 #include "text/StrFunct.h"
+#include "text/TextEnds.h"
 #ifdef VORANTIS_HAVE_ZLIB
 #include "io/GzipSource.h"
 #endif

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two bytes that shape a log's text before any tag is read: a Ctrl-Z ends
+// Where a log's text and its lines end, before any tag is read: a Ctrl-Z ends
 // the text (nothing after it is read), and every CR and LF belongs to a line
 // end.
 #pragma once
