@@ -68,9 +68,10 @@ void RecordFieldReader::ReadJoined(std::string_view bytes, ContactFields& fields
   static constexpr std::string_view kNames[kContactKeys] = {"CALL:", "BAND:", "MODE:", "FREQ:"};
   std::array<std::size_t, kContactKeys> tags{kNoKey, kNoKey, kNoKey, kNoKey};
   const std::string_view text = recordText_;
-  for (std::size_t at = text.find('<'); at != std::string_view::npos && at + 5 < text.size();
-       at = text.find('<', at + 1)) {
-    if (text[at + kKeyColon] != ':') continue;
+  // A byte loop: most record texts joined are a few dozen bytes, too short
+  // for memchr's calls to pay.
+  for (std::size_t at = 0; at + kKeyColon < text.size(); ++at) {
+    if (text[at] != '<' || text[at + kKeyColon] != ':') continue;
     for (std::size_t key = 0; key < kContactKeys; ++key)
       if (tags[key] == kNoKey && text.compare(at + 1, 5, kNames[key]) == 0) tags[key] = at;
   }

@@ -127,7 +127,7 @@ bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end,
   const std::size_t from =
       at < contentBegin_ || secondOfPair
           ? at
-          : std::max(at - std::min<std::size_t>(at - contentBegin_, 5), askedUpTo_);
+          : std::max(at - std::min<std::size_t>(at - contentBegin_, 5), askedFrom_);
   for (std::size_t open = from; open < at; ++open) {
     if (text[open] != '<') continue;
     BeginContent(open);
@@ -139,7 +139,7 @@ bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end,
       tagSplit_ = true;
     }
   }
-  askedUpTo_ = at;
+  askedFrom_ = at + 1;
   const auto pos = static_cast<std::int64_t>(at);
   if (text[at] == '\r') {
     ++lines_;
@@ -156,9 +156,8 @@ bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end,
 
 std::size_t RecordScanner::SplitEndOfRecord(const char* text, std::size_t at, std::size_t end,
                                             bool atEnd) {
-  // The same "<" is asked about for each of the (up to five) line ends after
-  // it, and again after each block while the text ends before its answer:
-  // the bytes looked at stay looked at.
+  // The same "<" is asked about again after each block while the text ends
+  // before its answer: the bytes looked at stay looked at.
   // Field by field: a whole new struct, stored in wide moves and read back
   // in narrow ones, would stall every "<" that a line end follows.
   if (tail_.Open != at) {
@@ -209,7 +208,7 @@ void RecordScanner::Rebase(std::size_t Shift) {
   const auto shift = static_cast<std::int64_t>(Shift);
   scanned_ -= Shift;
   contentBegin_ = contentBegin_ > Shift ? contentBegin_ - Shift : 0;
-  askedUpTo_ = askedUpTo_ > Shift ? askedUpTo_ - Shift : 0;
+  askedFrom_ = askedFrom_ > Shift ? askedFrom_ - Shift : 0;
   if (tail_.Open == kNoKey || tail_.Open < Shift) {
     tail_ = {};
   } else {

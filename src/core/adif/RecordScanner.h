@@ -123,8 +123,8 @@ class RecordScanner {
   };
   SplitTail tail_;
   // The "<"s before this were asked about for the line end that first
-  // followed them.
-  std::size_t askedUpTo_ = 0;
+  // followed them: just after the last line end looked at.
+  std::size_t askedFrom_ = 0;
   std::int64_t lineBegin_ = 0;  // just after the last line end
   std::int64_t lastCr_ = -2;    // the last CR looked at
   bool lineEndInRecord_ = false;
