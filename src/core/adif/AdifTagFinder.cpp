@@ -44,12 +44,6 @@ bool HoldsTag(std::string_view text) {
 
 }  // namespace
 
-bool HoldsAdifTag(std::string_view Text) {
-  AdifTagFinder finder;
-  finder.Add(Text);
-  return finder.Found();
-}
-
 void AdifTagFinder::Add(std::string_view Piece) {
   if (found_ || Piece.empty()) return;
   // Tags are read from the lines joined: a line end inside one splits

@@ -26,7 +26,4 @@ class AdifTagFinder {
   bool found_ = false;
 };
 
-// True when Text holds an ADIF tag as above.
-bool HoldsAdifTag(std::string_view Text);
-
 }  // namespace vorantis
