@@ -1,34 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contact rules the import applies to every record it finds, and the
-// counts they keep.
+// counts (contacts/ContactCounts.h) they keep.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "adif/RecordFields.h"
 #include "adif/RecordScanner.h"
+#include "contacts/ContactCounts.h"
 #include "text/DistinctCalls.h"
 
-namespace vorantis {
-
-// What became of a log's records.
-struct ImportStats {
-  std::size_t Records = 0;
-  std::size_t InvalidCall = 0;
-  std::size_t InvalidBand = 0;
-  std::size_t InvalidMode = 0;
-  // Valid but for a mode outside the code table (FT8, FT4, ...): not faults.
-  std::size_t OtherModes = 0;
-  std::size_t OtherBandOrMode = 0;
-  std::size_t Kept = 0;
-  std::size_t DistinctCalls = 0;
-};
-std::string FormatImportStats(const ImportStats& Stats);
-
-namespace internal {
+namespace vorantis::internal {
 
 // Checks every record as it is found, counts it in Stats, and keeps the base
 // calls of the contacts on Band in single sideband, each once, in the order
@@ -50,5 +34,4 @@ class ContactCollector : public RecordSink {
   RecordFieldReader fields_;
 };
 
-}  // namespace internal
-}  // namespace vorantis
+}  // namespace vorantis::internal

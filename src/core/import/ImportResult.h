@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "contacts/ContactCollector.h"  // ImportStats
+#include "contacts/ContactCounts.h"
 #include "hands/CallIndex.h"
 
 namespace vorantis {
