@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "Import.h"
-#include "support/ImportBytes.h"
 #include "io/BlockBuffer.h"
+#include "support/ImportBytes.h"
 #include "support/LogForms.h"
 #include "support/NamedPipe.h"
 #include "support/Random.h"
@@ -235,17 +235,12 @@ TEST(LogForms, WhatIsNotAnAdiLogIsSaidSo) {
 
 #ifdef VORANTIS_HAVE_ZLIB
 // The text of a gzip log ends at its first Ctrl-Z, and what the gzip data
-// holds after it (a cut, damage, a lost trailer) is never looked at: the
-// log imports from a file, without a display, and from memory alike.
+// holds after it (here its lost trailer) is never looked at, however many
+// bytes are looked at first for an ADX log: the log imports from a file,
+// without a display, and from memory alike.
 TEST(LogForms, GzipDataAfterTheCtrlZIsNeverLookedAt) {
   const std::string log = Qso("Q7XYZ") + "\x1A";
-  std::string blockLong = Qso("Q7XYZ");
-  blockLong.resize(internal::kBlockSize, ' ');
-  blockLong += '\x1A';
-  blockLong += testing::Random(27).Bytes(20000);  // gzip data longer than the text before
-  const std::string cut = testing::GzipOf(blockLong);
   const std::vector<std::pair<const char*, std::string>> cases = {
-      {"Ctrl-Z at a block's edge, the data cut after it", cut.substr(0, cut.size() / 2)},
       {"trailer lost", WithoutTrailer(testing::GzipOf(log))},
       {"trailer lost, a blank line first",
        WithoutTrailer(testing::GzipOf(std::string("\r\n").append(log)))},
@@ -262,6 +257,39 @@ TEST(LogForms, GzipDataAfterTheCtrlZIsNeverLookedAt) {
           ImportAdifBytes(bytes, kBand40M, "log", quiet)}) {
       EXPECT_EQ(result.Status, ImportStatus::Done) << name << ": " << result.ErrorReason;
       EXPECT_EQ(result.InputList, std::vector<std::string>{"Q7XYZ"}) << name;
+    }
+  }
+}
+#endif
+
+#ifdef VORANTIS_HAVE_ZLIB
+// Gzip data cut short just after the bytes that decode a Ctrl-Z at the end of
+// a block: zlib may have used all the input while the Ctrl-Z still waits in
+// it for room, and it is the text's end all the same.
+TEST(LogForms, GzipCutJustAfterItsCtrlZImports) {
+  std::string text = Qso("Q7XYZ");
+  text.resize(internal::kBlockSize, ' ');
+  text += '\x1A';
+  text += testing::Random(28).Bytes(3000);
+  const std::string gzip = testing::GzipOf(text);
+  // The shortest cut that decodes the Ctrl-Z: a longer one decodes more.
+  std::size_t cut = 0;
+  for (std::size_t past = gzip.size(); cut < past;) {
+    const std::size_t mid = (cut + past) / 2;
+    if (testing::GzipDecodedLength(gzip.substr(0, mid)) > internal::kBlockSize)
+      past = mid;
+    else
+      cut = mid + 1;
+  }
+  const TempDir folder("forms");
+  for (const std::size_t end = std::min(cut + 64, gzip.size()); cut < end; ++cut) {
+    const std::string path = folder.Write("log.adi.gz", gzip.substr(0, cut));
+    RecordingProgress shown;
+    NullProgress quiet;
+    for (const ImportResult& result :
+         {ImportAdifFile(path, kBand40M, shown), ImportAdifFile(path, kBand40M, quiet)}) {
+      EXPECT_EQ(result.Status, ImportStatus::Done) << cut << ": " << result.ErrorReason;
+      EXPECT_EQ(result.InputList, std::vector<std::string>{"Q7XYZ"}) << cut;
     }
   }
 }
