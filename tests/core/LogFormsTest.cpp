@@ -25,8 +25,12 @@
 
 #include "Import.h"
 #include "io/BlockBuffer.h"
+#ifdef VORANTIS_HAVE_ZLIB
+#include "io/GzipSource.h"
+#endif
 #include "support/ImportBytes.h"
 #include "support/LogForms.h"
+#include "support/MemorySource.h"
 #include "support/NamedPipe.h"
 #include "support/Random.h"
 #include "support/RecordingProgress.h"
@@ -290,6 +294,77 @@ TEST(LogForms, GzipCutJustAfterItsCtrlZImports) {
          {ImportAdifFile(path, kBand40M, shown), ImportAdifFile(path, kBand40M, quiet)}) {
       EXPECT_EQ(result.Status, ImportStatus::Done) << cut << ": " << result.ErrorReason;
       EXPECT_EQ(result.InputList, std::vector<std::string>{"Q7XYZ"}) << cut;
+    }
+  }
+}
+#endif
+
+#ifdef VORANTIS_HAVE_ZLIB
+// Gives its bytes at most Chunk at a time, as a pipe may.
+class ChunkedSource : public internal::ByteSource {
+ public:
+  ChunkedSource(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
+  std::ptrdiff_t Read(char* Into, std::size_t Count) override {
+    return bytes_.Read(Into, std::min(Count, chunk_));
+  }
+  std::string Reason() const override { return {}; }
+
+ private:
+  testing::MemorySource bytes_;
+  std::size_t chunk_;
+};
+
+// What a gzip decoder gives when its input comes Chunk bytes at a time and
+// it is read Count bytes at a time: the text up to the first failure, and
+// the failure's reason (empty at a clean end).
+std::pair<std::string, std::string> GzipReadsOf(const std::string& gzip, std::size_t chunk,
+                                                std::size_t count) {
+  ChunkedSource raw(gzip, chunk);
+  internal::GzipSource source(raw);
+  std::string text;
+  std::string room(count, '\0');
+  for (;;) {
+    const std::ptrdiff_t got = source.Read(room.data(), count);
+    if (got < 0) return {text, source.Reason()};
+    if (got == 0) return {text, ""};
+    text.append(room.data(), static_cast<std::size_t>(got));
+  }
+}
+
+// Damaged or cut gzip data decodes to the same text and the same failure
+// whatever the sizes of the reads below the decoder and of its own.
+TEST(LogForms, GzipGivesTheSameTextAndFailureForReadsOfAnySize) {
+  std::string text;
+  for (int i = 0; text.size() < 200'000; ++i) {
+    std::string call = "Q";
+    call += std::to_string(i % 10);
+    call += "XYZ";
+    text += Qso(call);
+  }
+  text += testing::Random(29).Bytes(20'000);
+  const std::string gzip = testing::GzipOf(text);
+  std::vector<std::string> logs;
+  for (const std::size_t at : {gzip.size() / 3, gzip.size() / 2, gzip.size() - 12}) {
+    std::string damaged = gzip;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x55);
+    logs.push_back(damaged);
+  }
+  // Cuts one byte apart, so that some fall just after a match whose bytes
+  // the decoder has no room for yet.
+  for (std::size_t at = gzip.size() / 3; at < gzip.size() / 3 + 32; ++at)
+    logs.push_back(gzip.substr(0, at));
+  constexpr std::size_t kSizes[] = {1, 13, 97, 4096, internal::kBlockSize};
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    const auto whole = GzipReadsOf(logs[i], internal::kBlockSize, internal::kBlockSize);
+    for (const std::size_t chunk : kSizes) {
+      for (const std::size_t count : kSizes) {
+        if (count < internal::kSmallestRead) continue;
+        const auto pieces = GzipReadsOf(logs[i], chunk, count);
+        const std::string where = "log " + std::to_string(i) + ", input in pieces of " +
+                                  std::to_string(chunk) + ", reads of " + std::to_string(count);
+        EXPECT_EQ(pieces.second, whole.second) << where;
+        EXPECT_TRUE(pieces.first == whole.first) << where;
+      }
     }
   }
 }
