@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows file access and memory for the reader (see Platform.h).
+// Windows file access for the reader (see Platform.h).
 #include "io/Platform.h"
 
 #ifndef NOMINMAX
