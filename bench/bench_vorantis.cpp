@@ -26,10 +26,10 @@
 
 #include "HandSearch.h"
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "LogGenerator.h"
 #include "Progress.h"
 #include "hands/CallIndex.h"
-#include "io/ByteBuffer.h"
 #include "reference/Reference.h"
 #include "support/TempDir.h"
 #include "support/WholeFile.h"

@@ -12,7 +12,8 @@ namespace vorantis::properties {
 
 // The first 8 bytes of Input choose the sizes of the reads (one byte up to
 // all that is asked for, as a pipe may answer); the rest is a log, imported
-// for each band both ways. One line for each difference (status, input
+// for each band that way, in whole reads as a file gives them, and from
+// memory. One line for each difference (status, input
 // list, index, counts); empty when they agree.
 std::vector<std::string> CheckBlockReader(std::string_view Input);
 

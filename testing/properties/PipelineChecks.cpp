@@ -12,6 +12,7 @@
 
 #include "HandSearch.h"
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "adif/AdifRecords.h"
 #include "reference/Reference.h"
 #include "support/LogForms.h"

@@ -428,11 +428,12 @@ ImportOutcome ImportAdifBytes(std::string_view Bytes, std::uint8_t Band, std::st
   }
   Out.Counts.DistinctCalls = Out.InputList.size();
   reference::BuildCallIndex(Out.InputList, Out.Index);
-  // A log with no record is still one when it holds a tag (a header alone).
+  // A log with no record is still one when its lines, joined, hold a tag (a
+  // header alone).
   if (Records.empty()) {
-    std::size_t End = 0;
-    while (End < Bytes.size() && Bytes[End] != kCtrlZ) ++End;
-    Out.NotAdif = !HoldsAdifTag(Bytes.substr(0, End));
+    std::string Joined;
+    for (const std::string& Line : ReadLines(Bytes)) Joined += Line;
+    Out.NotAdif = !HoldsAdifTag(Joined);
   }
   return Out;
 }

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "io/DecodedLog.h"
-#include "io/MemorySource.h"
+#include "support/MemorySource.h"
 
 namespace vorantis::testing {
 namespace {
@@ -103,10 +103,24 @@ std::string GzipOf(std::string_view Bytes) {
   if (status != Z_STREAM_END) throw std::runtime_error("deflate failed");
   return out;
 }
+
+std::size_t GzipDecodedLength(std::string_view Gzip) {
+  z_stream z{};
+  if (inflateInit2(&z, 15 + 16) != Z_OK) throw std::runtime_error("inflateInit2 failed");
+  std::string out(Gzip.size() * 1032 + 1024, '\0');  // deflate's largest ratio
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Gzip.data()));
+  z.avail_in = static_cast<uInt>(Gzip.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  inflate(&z, Z_SYNC_FLUSH);
+  const std::size_t decoded = z.total_out;
+  inflateEnd(&z);
+  return decoded;
+}
 #endif
 
 LogKind DecodedText(std::string_view Bytes, std::string& Text) {
-  internal::MemorySource memory(Bytes);
+  MemorySource memory(Bytes);
   internal::DecodedLog log(memory);
   if (log.Open() < 0) return LogKind::Damaged;
   if (log.Form() == internal::LogForm::Adx) return LogKind::Adx;

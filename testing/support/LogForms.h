@@ -3,6 +3,7 @@
 // with a byte order mark, gzip), and the text a log's bytes decode to.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string Utf8OfLatin1(std::string_view Text);
 #ifdef VORANTIS_HAVE_ZLIB
 // Bytes compressed as one gzip member.
 std::string GzipOf(std::string_view Bytes);
+// How many bytes zlib decodes from gzip data that may be cut short, given
+// all of it at once and room for all it holds.
+std::size_t GzipDecodedLength(std::string_view Gzip);
 #endif
 
 enum class LogKind { Text, Adx, Damaged };

@@ -9,15 +9,19 @@ namespace {
 
 class RecordCollector : public internal::RecordSink {
  public:
-  explicit RecordCollector(std::vector<std::string>& texts) : texts_(texts) {}
+  RecordCollector(const char* text, std::vector<std::string>& texts)
+      : recordBegin_(text), texts_(texts) {}
   void OnRecord(const internal::RecordSpan& record) override {
-    // The whole text is at hand: the record's text begins with its lead.
-    const std::string_view whole(record.Bytes.data() - record.LeadHeld,
-                                 record.LeadHeld + record.Bytes.size());
-    MakeRecordText(whole, texts_.emplace_back());
+    // The whole text is at hand: the record's text begins just after the
+    // record before, its lead (what comes before its first "<") included.
+    const char* end = record.Bytes.data() + record.Bytes.size();
+    MakeRecordText(std::string_view(recordBegin_, static_cast<std::size_t>(end - recordBegin_)),
+                   texts_.emplace_back());
+    recordBegin_ = end;
   }
 
  private:
+  const char* recordBegin_;
   std::vector<std::string>& texts_;
 };
 
@@ -31,7 +35,7 @@ bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSi
   Records.texts_.clear();
   const std::string_view text = UpToCtrlZ(FileBytes);
   internal::RecordScanner scanner;
-  RecordCollector collector(Records.texts_);
+  RecordCollector collector(text.data(), Records.texts_);
   scanner.Scan(text.data(), text.size(), true, collector);
   for (std::size_t line = 0; line < scanner.Lines(); ++line) {
     Progress.StepIt();

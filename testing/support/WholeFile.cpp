@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WholeFile.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 
@@ -12,6 +16,16 @@ namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
+// Opened so that reads wait for data, unlike the import's own opening, which
+// must not hang on a named pipe without a writer.
+int OpenWaiting(const std::string& path) {
+#ifdef _WIN32
+  return OpenForReading(path);  // reads always wait there
+#else
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+}
+
 bool Fail(std::string& reason) {
   reason = std::strerror(errno);
   return false;
@@ -21,8 +35,8 @@ bool Fail(std::string& reason) {
 
 bool ReadWholeFile(const std::string& Path, ByteBuffer& Bytes, std::string& Reason) {
   Bytes = ByteBuffer();
-  FileDescriptor file(OpenForReading(Path));
-  if (file.Get() < 0 || !platform::MakeReadsWait(file.Get())) return Fail(Reason);
+  FileDescriptor file(OpenWaiting(Path));
+  if (file.Get() < 0) return Fail(Reason);
   platform::FileInfo info;
   if (!platform::Stat(file.Get(), info)) return Fail(Reason);
   if (info.IsDirectory) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "io/ByteBuffer.h"
+#include "support/ByteBuffer.h"
 
 namespace vorantis::testing {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contacts/BandMode.h"
+#include "support/ModeAlias.h"
 
 namespace vorantis {
 namespace {

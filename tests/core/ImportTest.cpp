@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"

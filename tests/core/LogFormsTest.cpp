@@ -25,8 +25,14 @@
 
 #include "Import.h"
 #include "io/BlockBuffer.h"
+#ifdef VORANTIS_HAVE_ZLIB
+#include "io/GzipSource.h"
+#endif
+#include "support/ImportBytes.h"
 #include "support/LogForms.h"
+#include "support/MemorySource.h"
 #include "support/NamedPipe.h"
+#include "support/Random.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -61,6 +67,17 @@ std::vector<Form> Forms() {
   forms.push_back({"two gzip members", "log.adi.gz", [](const std::string& t) {
                      return testing::GzipOf(t.substr(0, t.size() / 2)) +
                             testing::GzipOf(t.substr(t.size() / 2));
+                   }});
+  // Whatever follows the last member begins no other: ignored, as gzip(1)
+  // ignores trailing garbage.
+  forms.push_back({"gzip and bytes beginning 1F", "log.adi.gz", [](const std::string& t) {
+                     return testing::GzipOf(t) + std::string("\x1F\0junk", 6);
+                   }});
+  forms.push_back({"gzip and a damaged member header", "log.adi.gz", [](const std::string& t) {
+                     return testing::GzipOf(t) + std::string("\x1F\x8B\x07\0junk", 8);
+                   }});
+  forms.push_back({"gzip and zeros", "log.adi.gz", [](const std::string& t) {
+                     return testing::GzipOf(t) + std::string(512, '\0');
                    }});
 #endif
   return forms;
@@ -153,6 +170,12 @@ std::string CutShort(std::string bytes) {
   return bytes;
 }
 
+// Gzip data without its 8-byte trailer.
+std::string WithoutTrailer(std::string bytes) {
+  bytes.resize(bytes.size() - 8);
+  return bytes;
+}
+
 // Gzip data with a byte of its compressed data changed.
 std::string Damaged(std::string bytes) {
   bytes[12] = static_cast<char>(bytes[12] ^ 0x55);
@@ -219,6 +242,139 @@ TEST(LogForms, WhatIsNotAnAdiLogIsSaidSo) {
   }
 }
 
+#ifdef VORANTIS_HAVE_ZLIB
+// The text of a gzip log ends at its first Ctrl-Z, and what the gzip data
+// holds after it (here its lost trailer) is never looked at, however many
+// bytes are looked at first for an ADX log: the log imports from a file,
+// without a display, and from memory alike.
+TEST(LogForms, GzipDataAfterTheCtrlZIsNeverLookedAt) {
+  const std::string log = Qso("Q7XYZ") + "\x1A";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"trailer lost", WithoutTrailer(testing::GzipOf(log))},
+      {"trailer lost, a blank line first",
+       WithoutTrailer(testing::GzipOf(std::string("\r\n").append(log)))},
+      {"trailer lost, a byte order mark first",
+       WithoutTrailer(testing::GzipOf(std::string("\xEF\xBB\xBF").append(log)))},
+  };
+  const TempDir folder("forms");
+  for (const auto& [name, bytes] : cases) {
+    const std::string path = folder.Write("log.adi.gz", bytes);
+    RecordingProgress shown;
+    NullProgress quiet;
+    for (const ImportResult& result :
+         {ImportAdifFile(path, kBand40M, shown), ImportAdifFile(path, kBand40M, quiet),
+          ImportAdifBytes(bytes, kBand40M, "log", quiet)}) {
+      EXPECT_EQ(result.Status, ImportStatus::Done) << name << ": " << result.ErrorReason;
+      EXPECT_EQ(result.InputList, std::vector<std::string>{"Q7XYZ"}) << name;
+    }
+  }
+}
+#endif
+
+#ifdef VORANTIS_HAVE_ZLIB
+// Gzip data cut short just after the bytes that decode a Ctrl-Z at the end of
+// a block: zlib may have used all the input while the Ctrl-Z still waits in
+// it for room, and it is the text's end all the same.
+TEST(LogForms, GzipCutJustAfterItsCtrlZImports) {
+  std::string text = Qso("Q7XYZ");
+  text.resize(internal::kBlockSize, ' ');
+  text += '\x1A';
+  text += testing::Random(28).Bytes(3000);
+  const std::string gzip = testing::GzipOf(text);
+  // The shortest cut that decodes the Ctrl-Z: a longer one decodes more.
+  std::size_t cut = 0;
+  for (std::size_t past = gzip.size(); cut < past;) {
+    const std::size_t mid = (cut + past) / 2;
+    if (testing::GzipDecodedLength(gzip.substr(0, mid)) > internal::kBlockSize)
+      past = mid;
+    else
+      cut = mid + 1;
+  }
+  const TempDir folder("forms");
+  for (const std::size_t end = std::min(cut + 64, gzip.size()); cut < end; ++cut) {
+    const std::string path = folder.Write("log.adi.gz", gzip.substr(0, cut));
+    RecordingProgress shown;
+    NullProgress quiet;
+    for (const ImportResult& result :
+         {ImportAdifFile(path, kBand40M, shown), ImportAdifFile(path, kBand40M, quiet)}) {
+      EXPECT_EQ(result.Status, ImportStatus::Done) << cut << ": " << result.ErrorReason;
+      EXPECT_EQ(result.InputList, std::vector<std::string>{"Q7XYZ"}) << cut;
+    }
+  }
+}
+#endif
+
+#ifdef VORANTIS_HAVE_ZLIB
+// Gives its bytes at most Chunk at a time, as a pipe may.
+class ChunkedSource : public internal::ByteSource {
+ public:
+  ChunkedSource(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
+  std::ptrdiff_t Read(char* Into, std::size_t Count) override {
+    return bytes_.Read(Into, std::min(Count, chunk_));
+  }
+  std::string Reason() const override { return {}; }
+
+ private:
+  testing::MemorySource bytes_;
+  std::size_t chunk_;
+};
+
+// What a gzip decoder gives when its input comes Chunk bytes at a time and
+// it is read Count bytes at a time: the text up to the first failure, and
+// the failure's reason (empty at a clean end).
+std::pair<std::string, std::string> GzipReadsOf(const std::string& gzip, std::size_t chunk,
+                                                std::size_t count) {
+  ChunkedSource raw(gzip, chunk);
+  internal::GzipSource source(raw);
+  std::string text;
+  std::string room(count, '\0');
+  for (;;) {
+    const std::ptrdiff_t got = source.Read(room.data(), count);
+    if (got < 0) return {text, source.Reason()};
+    if (got == 0) return {text, ""};
+    text.append(room.data(), static_cast<std::size_t>(got));
+  }
+}
+
+// Damaged or cut gzip data decodes to the same text and the same failure
+// whatever the sizes of the reads below the decoder and of its own.
+TEST(LogForms, GzipGivesTheSameTextAndFailureForReadsOfAnySize) {
+  std::string text;
+  for (int i = 0; text.size() < 200'000; ++i) {
+    std::string call = "Q";
+    call += std::to_string(i % 10);
+    call += "XYZ";
+    text += Qso(call);
+  }
+  text += testing::Random(29).Bytes(20'000);
+  const std::string gzip = testing::GzipOf(text);
+  std::vector<std::string> logs;
+  for (const std::size_t at : {gzip.size() / 3, gzip.size() / 2, gzip.size() - 12}) {
+    std::string damaged = gzip;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x55);
+    logs.push_back(damaged);
+  }
+  // Cuts one byte apart, so that some fall just after a match whose bytes
+  // the decoder has no room for yet.
+  for (std::size_t at = gzip.size() / 3; at < gzip.size() / 3 + 32; ++at)
+    logs.push_back(gzip.substr(0, at));
+  constexpr std::size_t kSizes[] = {1, 13, 97, 4096, internal::kBlockSize};
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    const auto whole = GzipReadsOf(logs[i], internal::kBlockSize, internal::kBlockSize);
+    for (const std::size_t chunk : kSizes) {
+      for (const std::size_t count : kSizes) {
+        if (count < internal::kSmallestRead) continue;
+        const auto pieces = GzipReadsOf(logs[i], chunk, count);
+        const std::string where = "log " + std::to_string(i) + ", input in pieces of " +
+                                  std::to_string(chunk) + ", reads of " + std::to_string(count);
+        EXPECT_EQ(pieces.second, whole.second) << where;
+        EXPECT_TRUE(pieces.first == whole.first) << where;
+      }
+    }
+  }
+}
+#endif
+
 // A log with a header and no records is a log: 0 contacts, not a fault.
 TEST(LogForms, AnAdifLogWithoutRecordsIsALog) {
   const std::vector<std::pair<const char*, std::string>> logs = {
@@ -228,6 +384,9 @@ TEST(LogForms, AnAdifLogWithoutRecordsIsALog) {
       {"header only", Header()},
       {"a field without a record", "<CALL:5>Q7XYZ"},
       {"an end of header alone", "<eoh>"},
+      // Tags are read from the lines joined.
+      {"a field name split by a line end", "<CA\nLL:5>Q7XYZ"},
+      {"an end of header split by CR LF", "header <EO\r\nH>"},
   };
   for (const auto& [name, log] : logs) {
     NullProgress progress;

@@ -16,6 +16,8 @@
 
 #include "HandSearch.h"
 #include "Import.h"
+#include "support/ImportBytes.h"
+#include "adif/RecordScanner.h"
 #include "properties/PipelineChecks.h"
 #include "support/Random.h"
 #include "support/RecordingProgress.h"
@@ -422,6 +424,57 @@ TEST(HostileLogTest, AHugeLineWithoutEndOfRecordGivesNoContact) {
   ASSERT_EQ(progress.Phases.size(), 3u);    // reading, then the import's two
   EXPECT_EQ(progress.Phases[1].Total, 1u);  // one line
   EXPECT_EQ(progress.Phases[2].Total, 0u);  // no record
+}
+
+// A record is held up to kLongestRecord bytes (from its first "<" to the end
+// of its "<EOR>"); a longer one refuses the log, naming it, and one that
+// never ends is dropped at the end of the text as any unfinished record is.
+TEST(HostileLogTest, ARecordLongerThanTheLimitIsRefusedByNumber) {
+  const std::string first = Qso("Q1ABC");
+  const std::string head = Field("CALL", "Q7XYZ") + Field("BAND", "40M") + Field("MODE", "SSB");
+  const std::size_t fill = internal::kLongestRecord - head.size() - 5;  // "<EOR>"
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    ImportStatus Status;
+    std::string Reason;
+    std::vector<std::string> Calls;
+  };
+  const std::vector<Case> cases{
+      {"as long as the limit",
+       first + head + std::string(fill, 'A') + "<EOR>",
+       ImportStatus::Done,
+       "",
+       {"Q1ABC", "Q7XYZ"}},
+      {"a byte longer",
+       first + head + std::string(fill + 1, 'A') + "<EOR>" + Qso("Q2ABC"),
+       ImportStatus::Unreadable,
+       "record 2 is longer than 16 MiB",
+       {}},
+      {"a byte longer, line ends inside",
+       first + head + std::string(fill - 9, 'A') + std::string(10, '\n') + "<E\r\nOR>",
+       ImportStatus::Unreadable,
+       "record 2 is longer than 16 MiB",
+       {}},
+      {"never ended",
+       first + head + std::string(3 * internal::kLongestRecord, 'A'),
+       ImportStatus::Done,
+       "",
+       {"Q1ABC"}},
+  };
+  TempDir dir("hostile");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = dir.Write("long.adi", c.Bytes);
+    NullProgress quiet;
+    ::vorantis::testing::RecordingProgress shown;
+    for (const ImportResult& result : {ImportAdifFile(path, kBand40M, quiet),
+                                       ImportAdifFile(path, kBand40M, shown), Import(c.Bytes)}) {
+      EXPECT_EQ(result.Status, c.Status);
+      EXPECT_EQ(result.ErrorReason, c.Reason);
+      EXPECT_EQ(result.InputList, c.Calls);
+    }
+  }
 }
 
 TEST(HostileLogTest, LongCallsGoThroughWhole) {

@@ -16,6 +16,7 @@
 #include "Differential.h"
 #include "Generators.h"
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "adif/AdifRecords.h"
 #include "adif/RecordScanner.h"
 #include "support/RecordingProgress.h"

@@ -13,6 +13,7 @@
 #include "Differential.h"
 #include "Generators.h"
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "adif/AdifField.h"
 #include "adif/AdifRecords.h"
 #include "contacts/BandMode.h"

@@ -17,6 +17,7 @@
 #include "Differential.h"
 #include "HandSearch.h"
 #include "Import.h"
+#include "support/ImportBytes.h"
 #include "adif/AdifRecords.h"
 #include "hands/CallIndex.h"
 #include "reference/Reference.h"

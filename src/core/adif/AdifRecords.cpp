@@ -4,17 +4,10 @@
 #include <cstring>
 
 #include "text/StrFunct.h"
+#include "text/TextEnds.h"
 
 namespace vorantis {
-namespace {
-
-constexpr char kCtrlZ = 26;
-
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string UpperCaseTags(std::string_view Line) {
   std::string result(Line);

@@ -8,7 +8,8 @@
 
 namespace vorantis {
 
-// Looks for an ADIF tag in a text given in consecutive pieces: a field tag
+// Looks for an ADIF tag in a text given in consecutive pieces, its lines
+// joined (CR and LF bytes left out, as the records are read): a field tag
 // ("<", a name of letters, digits and "_", ":", a digit, as in "<CALL:5")
 // or "<EOH>" or "<EOR>", in any letter case. A log with no record is still
 // an ADIF log when it holds one (an empty LoTW report has its header); a
@@ -21,10 +22,8 @@ class AdifTagFinder {
  private:
   // The end of the last piece, where a tag may begin that the next one ends.
   std::string carry_;
+  std::string joined_;  // the piece without its line ends
   bool found_ = false;
 };
-
-// True when Text holds an ADIF tag as above.
-bool HoldsAdifTag(std::string_view Text);
 
 }  // namespace vorantis

@@ -60,18 +60,32 @@ bool RecordFieldReader::FieldAt(const RecordSpan& record, std::size_t key,
   return true;
 }
 
-// Joins the record into its record text and reads the fields there.
+// Joins the record into its record text and reads the fields there: the
+// first tag of each name, found in one pass over the text's "<"s (its tags
+// are upper-cased).
 void RecordFieldReader::ReadJoined(std::string_view bytes, ContactFields& fields) {
   MakeRecordText(bytes, recordText_);
-  fields.Call = FieldOf("CALL", callText_);
-  fields.Band = FieldOf("BAND", bandText_);
-  fields.Freq = UsesFreq(fields) ? FieldOf("FREQ", freqText_) : std::nullopt;
-  fields.Mode = FieldOf("MODE", modeText_);
+  static constexpr std::string_view kNames[kContactKeys] = {"CALL:", "BAND:", "MODE:", "FREQ:"};
+  std::array<std::size_t, kContactKeys> tags{kNoKey, kNoKey, kNoKey, kNoKey};
+  const std::string_view text = recordText_;
+  // A byte loop: most record texts joined are a few dozen bytes, too short
+  // for memchr's calls to pay.
+  for (std::size_t at = 0; at + kKeyColon < text.size(); ++at) {
+    if (text[at] != '<' || text[at + kKeyColon] != ':') continue;
+    for (std::size_t key = 0; key < kContactKeys; ++key)
+      if (tags[key] == kNoKey && text.compare(at + 1, 5, kNames[key]) == 0) tags[key] = at;
+  }
+  fields.Call = FieldOf(tags[kCallKey], callText_);
+  fields.Band = FieldOf(tags[kBandKey], bandText_);
+  fields.Freq = UsesFreq(fields) ? FieldOf(tags[kFreqKey], freqText_) : std::nullopt;
+  fields.Mode = FieldOf(tags[kModeKey], modeText_);
 }
 
-std::optional<std::string_view> RecordFieldReader::FieldOf(std::string_view name,
-                                                           std::string& value) {
-  if (!GetAdifField(name, recordText_, value)) return std::nullopt;
+std::optional<std::string_view> RecordFieldReader::FieldOf(std::size_t tag, std::string& value) {
+  std::string_view data;
+  bool cutShort = false;
+  if (tag == kNoKey || !ReadAdifFieldAt(recordText_, tag, data, cutShort)) return std::nullopt;
+  value.assign(data);
   return value;
 }
 

@@ -24,7 +24,9 @@ class RecordFieldReader {
   bool ReadInPlace(const RecordSpan& record, ContactFields& fields);
   bool FieldAt(const RecordSpan& record, std::size_t key, std::optional<std::string_view>& field);
   void ReadJoined(std::string_view bytes, ContactFields& fields);
-  std::optional<std::string_view> FieldOf(std::string_view name, std::string& value);
+  // The data of the tag at Tag of the record text (kNoKey: none), copied
+  // into Value.
+  std::optional<std::string_view> FieldOf(std::size_t tag, std::string& value);
 
   std::string recordText_;
   std::string callText_;

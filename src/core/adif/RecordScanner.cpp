@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "adif/ByteMasks.h"
+#include "text/TextEnds.h"
 
 namespace vorantis::internal {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 // A "<" is looked at only when this many bytes follow it in the text, or the
 // text ends: enough for "EOR>" and for the longest field name with its colon.
 constexpr std::size_t kLookahead = 16;
-
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
 
 // Letter C in either case: clearing bit 5 turns "a" to "z" into capitals and
 // leaves no other byte equal to a capital.
@@ -85,6 +82,7 @@ bool MayBeginKey(const char* p, std::size_t count) {
         if (pos >= contentBegin_) OnOpen(Text, pos, End, Sink);
       } else if (!OnLineEnd(Text, pos, End, AtEnd, Sink)) {
         scanned_ = pos;  // waits for the text that follows
+        LetGoOfLongRecord();
         return false;
       } else if ((pairedLf & (bit << 1)) != 0) {
         lineBegin_ = static_cast<std::int64_t>(pos) + 2;
@@ -111,6 +109,7 @@ bool MayBeginKey(const char* p, std::size_t count) {
       if (!lookAt(batch[b], at)) return;
   }
   scanned_ = std::max(scanned_, limit);
+  LetGoOfLongRecord();
   if (AtEnd && static_cast<std::int64_t>(End) > lineBegin_) {
     ++lines_;  // a last line without a line end
     lineBegin_ = static_cast<std::int64_t>(End);
@@ -127,7 +126,7 @@ void RecordScanner::OnOpen(const char* text, std::size_t at, std::size_t end, Re
     return;
   }
   // Most tags name other fields: one look at the fifth byte settles it.
-  if (following >= kKeyColon && next[kKeyColon - 1] == ':') {
+  if (!tooLong_ && following >= kKeyColon && next[kKeyColon - 1] == ':') {
     const std::size_t key = KeyAt(next);
     if (key != kContactKeys && keys_[key] == kNoKey) keys_[key] = at;
   }
@@ -140,8 +139,12 @@ bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end,
   // to add: the bytes before it were looked at for the CR, and a name that
   // the CR splits is not one that the LF splits too.
   const bool secondOfPair = text[at] == '\n' && lastCr_ == static_cast<std::int64_t>(at) - 1;
+  // A "<" asked about for an earlier line end has its answer: a later one
+  // cannot split its "<EOR>" or name any more.
   const std::size_t from =
-      at < contentBegin_ || secondOfPair ? at : at - std::min<std::size_t>(at - contentBegin_, 5);
+      at < contentBegin_ || secondOfPair
+          ? at
+          : std::max(at - std::min<std::size_t>(at - contentBegin_, 5), askedFrom_);
   for (std::size_t open = from; open < at; ++open) {
     if (text[open] != '<') continue;
     BeginContent(open);
@@ -153,6 +156,7 @@ bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end,
       tagSplit_ = true;
     }
   }
+  askedFrom_ = at + 1;
   const auto pos = static_cast<std::int64_t>(at);
   if (text[at] == '\r') {
     ++lines_;
@@ -169,10 +173,15 @@ bool RecordScanner::OnLineEnd(const char* text, std::size_t at, std::size_t end,
 
 std::size_t RecordScanner::SplitEndOfRecord(const char* text, std::size_t at, std::size_t end,
                                             bool atEnd) {
-  // The same "<" is asked about for each of the (up to five) line ends after
-  // it, and again after each block while the text ends before its answer:
-  // the bytes looked at stay looked at.
-  if (tail_.Open != at) tail_ = {at, at + 1, 0, {}};
+  // The same "<" is asked about again after each block while the text ends
+  // before its answer: the bytes looked at stay looked at.
+  // Field by field: a whole new struct, stored in wide moves and read back
+  // in narrow ones, would stall every "<" that a line end follows.
+  if (tail_.Open != at) {
+    tail_.Open = at;
+    tail_.Pos = at + 1;
+    tail_.Taken = 0;
+  }
   for (; tail_.Pos < end && tail_.Taken < 4; ++tail_.Pos)
     if (!IsLineEnd(text[tail_.Pos])) tail_.Bytes[tail_.Taken++] = text[tail_.Pos];
   if (tail_.Taken < 4) return atEnd ? 0 : kNoKey;
@@ -185,18 +194,28 @@ void RecordScanner::BeginContent(std::size_t at) {
   contentBegin_ = at;
 }
 
+void RecordScanner::LetGoOfLongRecord() {
+  if (!contentStarted_ || tooLong_ || scanned_ <= contentBegin_ + kLongestRecord) return;
+  tooLong_ = true;
+  keys_.fill(kNoKey);
+}
+
 void RecordScanner::Cut(const char* text, std::size_t after, bool split, RecordSink& sink) {
-  RecordSpan span;
-  span.Bytes = std::string_view(text + contentBegin_, after - contentBegin_);
-  span.LeadHeld = contentBegin_ - recordBegin_;
-  span.HasLineEnds = lineEndInRecord_ || split;
-  span.TagsWhole = !tagSplit_ && !split;
-  for (std::size_t k = 0; k < kContactKeys; ++k)
-    span.Keys[k] = keys_[k] == kNoKey ? kNoKey : keys_[k] - contentBegin_;
-  sink.OnRecord(span);
-  recordBegin_ = after;
+  ++records_;
+  if (tooLong_ || after - contentBegin_ > kLongestRecord) {
+    if (tooLongRecord_ == 0) tooLongRecord_ = records_;
+  } else {
+    RecordSpan span;
+    span.Bytes = std::string_view(text + contentBegin_, after - contentBegin_);
+    span.HasLineEnds = lineEndInRecord_ || split;
+    span.TagsWhole = !tagSplit_ && !split;
+    for (std::size_t k = 0; k < kContactKeys; ++k)
+      span.Keys[k] = keys_[k] == kNoKey ? kNoKey : keys_[k] - contentBegin_;
+    sink.OnRecord(span);
+  }
   contentBegin_ = after;
   contentStarted_ = false;
+  tooLong_ = false;
   lineEndInRecord_ = false;
   tagSplit_ = false;
   keys_.fill(kNoKey);
@@ -206,7 +225,7 @@ void RecordScanner::Rebase(std::size_t Shift) {
   const auto shift = static_cast<std::int64_t>(Shift);
   scanned_ -= Shift;
   contentBegin_ = contentBegin_ > Shift ? contentBegin_ - Shift : 0;
-  recordBegin_ = recordBegin_ > Shift ? recordBegin_ - Shift : 0;
+  askedFrom_ = askedFrom_ > Shift ? askedFrom_ - Shift : 0;
   if (tail_.Open == kNoKey || tail_.Open < Shift) {
     tail_ = {};
   } else {
@@ -220,10 +239,10 @@ void RecordScanner::Rebase(std::size_t Shift) {
 }
 
 std::size_t RecordScanner::Kept() const {
-  if (contentStarted_) return std::min(contentBegin_, scanned_);
-  // Before its first "<", a record holds nothing the import reads; only the
-  // last few bytes looked at may still hold the "<" of a tag a line end
-  // splits.
+  if (contentStarted_ && !tooLong_) return std::min(contentBegin_, scanned_);
+  // Before its first "<", a record holds nothing the import reads, and a
+  // record too long to read nothing that is used; only the last few bytes
+  // looked at may still hold the "<" of a tag a line end splits.
   const std::size_t recent = scanned_ > kLookahead ? scanned_ - kLookahead : 0;
   return std::min(std::max(contentBegin_, recent), scanned_);
 }

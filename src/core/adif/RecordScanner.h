@@ -24,6 +24,13 @@ namespace vorantis::internal {
 enum ContactKey : std::size_t { kCallKey, kBandKey, kModeKey, kFreqKey, kContactKeys };
 
 inline constexpr std::size_t kNoKey = SIZE_MAX;
+
+// The longest record read, from its first "<" to the end of its "<EOR>":
+// far beyond any real record (a few hundred bytes). A longer one is not
+// held: the scanner reads on past it and tells its number
+// (RecordScanner::TooLongRecord), and the import refuses the log. An
+// unfinished record, dropped at the end of the text, may grow as it likes.
+inline constexpr std::size_t kLongestRecord = std::size_t{16} << 20;
 // Where the colon after a key's name stands, from its "<": the names are
 // four letters long.
 inline constexpr std::size_t kKeyColon = 5;
@@ -32,9 +39,6 @@ struct RecordSpan {
   // The record's content: its bytes from its first "<" (what comes before
   // holds no field) to the ">" of its "<EOR>", line ends inside.
   std::string_view Bytes;
-  // How many of the record's bytes before its content come just before
-  // Bytes in the text: all of them unless the caller dropped some (Kept()).
-  std::size_t LeadHeld = 0;
   // Whether a line end falls inside Bytes.
   bool HasLineEnds = false;
   // Whether the record's tags can be found in Bytes as they stand: false
@@ -68,6 +72,9 @@ class RecordScanner {
   std::size_t Scanned() const { return scanned_; }
   // Lines counted so far.
   std::size_t Lines() const { return lines_; }
+  // The number (from 1) of the first record longer than kLongestRecord, 0
+  // while there is none. Such a record is not reported to the sink.
+  std::size_t TooLongRecord() const { return tooLongRecord_; }
   // The caller keeps Text from here on: the unfinished record's content and
   // what is not looked at yet. The bytes before a record's first "<" (blank
   // lines, text between records) are not kept, beyond the last few looked
@@ -91,6 +98,9 @@ class RecordScanner {
   std::size_t SplitEndOfRecord(const char* text, std::size_t at, std::size_t end, bool atEnd);
   // The record's content begins at the "<" at At unless it began earlier.
   void BeginContent(std::size_t at);
+  // Stops holding the unfinished record once it is longer than
+  // kLongestRecord.
+  void LetGoOfLongRecord();
 
   std::size_t scanned_ = 0;  // everything before was looked at
   // Where the unfinished record's content begins: at its first "<" once
@@ -98,7 +108,11 @@ class RecordScanner {
   // the bytes there were dropped).
   std::size_t contentBegin_ = 0;
   bool contentStarted_ = false;
-  std::size_t recordBegin_ = 0;  // just after the last record, or 0 once dropped
+  // The unfinished record is longer than kLongestRecord: its bytes are not
+  // kept, and contentBegin_ no longer says where it began.
+  bool tooLong_ = false;
+  std::size_t records_ = 0;  // records cut so far
+  std::size_t tooLongRecord_ = 0;
   // The bytes after a "<" that a line end follows, as far as looked at: the
   // first four that are not line ends tell whether it begins an "<EOR>".
   struct SplitTail {
@@ -108,6 +122,9 @@ class RecordScanner {
     char Bytes[4] = {};
   };
   SplitTail tail_;
+  // The "<"s before this were asked about for the line end that first
+  // followed them: just after the last line end looked at.
+  std::size_t askedFrom_ = 0;
   std::int64_t lineBegin_ = 0;  // just after the last line end
   std::int64_t lastCr_ = -2;    // the last CR looked at
   bool lineEndInRecord_ = false;

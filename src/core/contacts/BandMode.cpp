@@ -35,13 +35,6 @@ constexpr std::array<CodedText, 39> kModes{{
 
 constexpr std::uint8_t kJt65Code = 26;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kModeAliases{{
-    {"FSK", "RTTY"},
-    {"BPSK", "PSK31"},
-    {"PSK3", "PSK31"},
-    {"MFSK", "MFSK8"},
-}};
-
 // A text of up to eight bytes as one number, byte I in bits 8I to 8I+7: the
 // tables are searched by comparing numbers, not strings.
 struct PackedText {
@@ -177,21 +170,15 @@ std::string BandChoiceList(std::string_view OtherNameAs) {
   return list;
 }
 
-std::string ApplyModeAlias(std::string Text) {
-  for (const auto& [alias, target] : kModeAliases)
-    if (Text == alias) return std::string(target);
-  return Text;
-}
-
 std::uint8_t ModeCodeOfField(std::string_view Text) {
   struct PackedAlias {
     PackedText Alias;
     PackedText Target;
   };
   static constexpr auto kPackedAliases = [] {
-    std::array<PackedAlias, kModeAliases.size()> packed{};
-    for (std::size_t i = 0; i < kModeAliases.size(); ++i)
-      packed[i] = {Pack(kModeAliases[i].first), Pack(kModeAliases[i].second)};
+    std::array<PackedAlias, internal::kModeAliases.size()> packed{};
+    for (std::size_t i = 0; i < internal::kModeAliases.size(); ++i)
+      packed[i] = {Pack(internal::kModeAliases[i].first), Pack(internal::kModeAliases[i].second)};
     return packed;
   }();
   PackedText upper;

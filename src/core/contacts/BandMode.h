@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vorantis {
 
@@ -46,13 +47,18 @@ std::uint8_t BandCode(std::string_view Text);
 // holding "JT65" gives 26.
 std::uint8_t ModeCode(std::string_view Text);
 
-// Replaces the four mode aliases of ADIF logs by the modes they stand for
-// ("FSK" by "RTTY", "BPSK" and "PSK3" by "PSK31", "MFSK" by "MFSK8"); other
-// texts are returned unchanged.
-std::string ApplyModeAlias(std::string Text);
+namespace internal {
+// The four mode aliases of ADIF logs and the modes they stand for.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kModeAliases{{
+    {"FSK", "RTTY"},
+    {"BPSK", "PSK31"},
+    {"PSK3", "PSK31"},
+    {"MFSK", "MFSK8"},
+}};
+}  // namespace internal
 
-// The code of a contact's MODE field: the text upper-cased, an alias replaced
-// by its mode, then coded: ModeCode(ApplyModeAlias(UpperCaseStr(Text))).
+// The code of a contact's MODE field: the text upper-cased, an alias of
+// internal::kModeAliases replaced by its mode, then coded as ModeCode does.
 std::uint8_t ModeCodeOfField(std::string_view Text);
 
 }  // namespace vorantis

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The import's read buffer: a block read from the file behind the unfinished
-// record that earlier blocks began.
+// The bytes of the import's read buffer (import/RecordBuffer.h, which keeps
+// them and the record scanner's positions in step): a block read from the
+// file behind the unfinished record that earlier blocks began.
 #pragma once
 
 #include <algorithm>

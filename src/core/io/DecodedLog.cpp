@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "io/Utf16Source.h"
+#include "text/StrFunct.h"
+#include "text/TextEnds.h"
 #ifdef VORANTIS_HAVE_ZLIB
 #include "io/GzipSource.h"
 #endif
 
 namespace vorantis::internal {
 namespace {
-
-constexpr char kCtrlZ = 26;
 
 // How far into a text that begins "<?xml" its "<ADX" is looked for.
 constexpr std::size_t kXmlLookAhead = 16 * 1024;
@@ -24,7 +24,11 @@ class ReplaySource : public ByteSource {
   ReplaySource(std::string Bytes, ByteSource& Inner) : bytes_(std::move(Bytes)), inner_(Inner) {}
 
   std::ptrdiff_t Read(char* Into, std::size_t Count) override {
-    if (at_ == bytes_.size()) return inner_.Read(Into, Count);
+    if (at_ == bytes_.size()) {
+      const std::ptrdiff_t failure = failure_;
+      failure_ = 0;
+      return failure != 0 ? failure : inner_.Read(Into, Count);
+    }
     const std::size_t n = std::min(Count, bytes_.size() - at_);
     std::memcpy(Into, bytes_.data() + at_, n);
     at_ += n;
@@ -32,8 +36,11 @@ class ReplaySource : public ByteSource {
     // blocks.
     if (Count - n < kSmallestRead) return static_cast<std::ptrdiff_t>(n);
     const std::ptrdiff_t got = inner_.Read(Into + n, Count - n);
-    if (got < 0) return got;
-    return static_cast<std::ptrdiff_t>(n) + got;
+    // A failure below waits for the next read: the bytes given again come
+    // first, as they came when they were first read, a Ctrl-Z among them
+    // included.
+    if (got < 0) failure_ = got;
+    return static_cast<std::ptrdiff_t>(n) + std::max<std::ptrdiff_t>(got, 0);
   }
   std::string Reason() const override { return inner_.Reason(); }
   void Skip(std::size_t Count) { at_ = std::min(bytes_.size(), at_ + Count); }
@@ -42,19 +49,17 @@ class ReplaySource : public ByteSource {
   std::string bytes_;
   std::size_t at_ = 0;
   ByteSource& inner_;
+  std::ptrdiff_t failure_ = 0;  // of the inner read after the last bytes given again
 };
 
 bool StartsWith(std::string_view text, std::string_view head) {
   return text.substr(0, head.size()) == head;
 }
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 bool HoldsCaseless(std::string_view text, std::string_view what) {
-  return std::search(text.begin(), text.end(), what.begin(), what.end(),
-                     [](char a, char b) { return Lower(a) == Lower(b); }) != text.end();
+  return std::search(text.begin(), text.end(), what.begin(), what.end(), [](char a, char b) {
+           return UpperCaseChar(a) == UpperCaseChar(b);
+         }) != text.end();
 }
 
 // An XML document whose root is ADX: "<?xml" first (after a UTF-8 byte
@@ -68,7 +73,7 @@ bool IsAdx(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return false;
   text.remove_prefix(first);
-  return text.size() >= 5 && HoldsCaseless(text.substr(0, 5), "<?xml") &&
+  return text.size() >= 5 && SameTextIgnoringCase(text.substr(0, 5), "<?xml") &&
          HoldsCaseless(text, "<ADX");
 }
 
@@ -101,7 +106,6 @@ std::ptrdiff_t DecodedLog::Open() {
 #ifdef VORANTIS_HAVE_ZLIB
   if (StartsWith(head, "\x1F\x8B")) {
     Push(std::make_unique<GzipSource>(*top_));
-    decodes_ = true;
     got = Peek(kSmallestRead, head);
     if (got < 0) return got;
   }
@@ -110,7 +114,6 @@ std::ptrdiff_t DecodedLog::Open() {
   if (littleEndian || StartsWith(head, "\xFE\xFF")) {
     static_cast<ReplaySource*>(top_)->Skip(2);  // the byte order mark
     Push(std::make_unique<Utf16Source>(*top_, !littleEndian));
-    decodes_ = true;
     got = Peek(kSmallestRead, head);
     if (got < 0) return got;
   }

@@ -27,8 +27,6 @@ class DecodedLog : public ByteSource {
   // Looks at the first bytes: 0, kReadFailed or kReadCancelled.
   std::ptrdiff_t Open();
   LogForm Form() const { return form_; }
-  // Whether a decoder stands in front of the raw bytes.
-  bool Decodes() const { return decodes_; }
 
   std::ptrdiff_t Read(char* Into, std::size_t Count) override { return top_->Read(Into, Count); }
   std::string Reason() const override { return top_->Reason(); }
@@ -43,7 +41,6 @@ class DecodedLog : public ByteSource {
   ByteSource* top_;
   std::vector<std::unique_ptr<ByteSource>> stages_;
   LogForm form_ = LogForm::Text;
-  bool decodes_ = false;
 };
 
 }  // namespace vorantis::internal

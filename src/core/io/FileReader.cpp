@@ -13,8 +13,4 @@ int OpenForReading(const std::string& Path) {
   return platform::OpenForReading(Path.c_str());
 }
 
-std::string CannotReadMessage(const std::string& Name, const std::string& Reason) {
-  return "Cannot read \"" + Name + "\": " + Reason;
-}
-
 }  // namespace vorantis

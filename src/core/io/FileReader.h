@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a log file, and what to say when it cannot be read.
+// Opening a log file.
 #pragma once
 
 #include <string>
@@ -23,8 +23,5 @@ class FileDescriptor {
 // writer cannot hang the program in open(); -1 with errno on failure. The
 // reader then waits for the pipe's data itself (io/DescriptorSource.h).
 int OpenForReading(const std::string& Path);
-
-// The text shown when a log cannot be read: Cannot read "NAME": REASON
-std::string CannotReadMessage(const std::string& Name, const std::string& Reason);
 
 }  // namespace vorantis

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// POSIX file access and memory for the reader (see Platform.h).
+// POSIX file access for the reader (see Platform.h).
 #include "io/Platform.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <new>
 
 namespace vorantis::platform {
 
@@ -48,27 +46,9 @@ bool SeekTo(int Fd, std::uint64_t Offset) {
   return ::lseek(Fd, static_cast<off_t>(Offset), SEEK_SET) == static_cast<off_t>(Offset);
 }
 
-bool MakeReadsWait(int Fd) {
-  const int flags = ::fcntl(Fd, F_GETFL);
-  return flags >= 0 && ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
-
 bool WaitForData(int Fd, int Milliseconds) {
   pollfd ready{Fd, POLLIN, 0};
   return ::poll(&ready, 1, Milliseconds) != 0;
-}
-
-char* AllocateLarge(std::size_t Size) {
-  void* memory = ::mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (memory == MAP_FAILED) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-  ::madvise(memory, Size, MADV_HUGEPAGE);  // a hint: without it, ordinary pages
-#endif
-  return static_cast<char*>(memory);
-}
-
-void FreeLarge(char* Memory, std::size_t Size) {
-  ::munmap(Memory, Size);
 }
 
 }  // namespace vorantis::platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The few file and memory operations the reader needs, in the form each
+// The few file operations the reader needs, in the form each
 // system offers them: Platform.cpp holds the POSIX versions,
 // PlatformWindows.cpp the Windows ones, and the build takes one of the two.
 // Failures set errno, so that every reason is worded alike.
@@ -38,14 +38,7 @@ std::ptrdiff_t Read(int Fd, char* Into, std::size_t Count);
 // Where reading stands, and moving there again: for reading a file twice.
 bool Tell(int Fd, std::uint64_t& Offset);
 bool SeekTo(int Fd, std::uint64_t Offset);
-// Makes reads wait for data, as a descriptor opened without waiting does not.
-bool MakeReadsWait(int Fd);
 // Waits up to Milliseconds for data to read; false when none came.
 bool WaitForData(int Fd, int Milliseconds);
-
-// Memory for a large buffer, straight from the system and zero-filled, with
-// huge pages where they are offered. Throws std::bad_alloc.
-char* AllocateLarge(std::size_t Size);
-void FreeLarge(char* Memory, std::size_t Size);
 
 }  // namespace vorantis::platform

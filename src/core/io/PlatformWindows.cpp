@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows file access and memory for the reader (see Platform.h).
+// Windows file access for the reader (see Platform.h).
 #include "io/Platform.h"
 
 #ifndef NOMINMAX
@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <new>
 
 namespace vorantis::platform {
 
@@ -66,25 +65,9 @@ bool SeekTo(int Fd, std::uint64_t Offset) {
   return ::_lseeki64(Fd, static_cast<__int64>(Offset), SEEK_SET) == static_cast<__int64>(Offset);
 }
 
-// Reads always wait on Windows.
-bool MakeReadsWait(int /*Fd*/) {
-  return true;
-}
-
+// Reads always wait on Windows: there is nothing to wait for first.
 bool WaitForData(int /*Fd*/, int /*Milliseconds*/) {
   return true;
-}
-
-// No huge pages: Windows grants them only with a privilege that programs of
-// ordinary users lack.
-char* AllocateLarge(std::size_t Size) {
-  void* memory = ::VirtualAlloc(nullptr, Size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-  if (memory == nullptr) throw std::bad_alloc();
-  return static_cast<char*>(memory);
-}
-
-void FreeLarge(char* Memory, std::size_t /*Size*/) {
-  ::VirtualFree(Memory, 0, MEM_RELEASE);
 }
 
 }  // namespace vorantis::platform

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bytes already in memory, as a byte source.
+// Bytes already in memory, as a byte source: the import of a log held in
+// memory reads them as it reads a file.
 #pragma once
 
 #include <algorithm>
@@ -8,9 +9,9 @@
 
 #include "io/ByteSource.h"
 
-namespace vorantis::internal {
+namespace vorantis::testing {
 
-class MemorySource : public ByteSource {
+class MemorySource : public internal::ByteSource {
  public:
   explicit MemorySource(std::string_view Bytes) : bytes_(Bytes) {}
 
@@ -26,4 +27,4 @@ class MemorySource : public ByteSource {
   std::string_view bytes_;
 };
 
-}  // namespace vorantis::internal
+}  // namespace vorantis::testing

@@ -3,7 +3,7 @@
 // adopts a std::string, or grows (WithCapacity, Reserve) in memory straight
 // from the system, backed by huge pages where it offers them, which saves
 // tens of thousands of page faults on a log of hundreds of megabytes read
-// whole (as the tests and benchmarks do; the import itself reads in blocks).
+// whole, as the tests and benchmarks read them (the import reads in blocks).
 #pragma once
 
 #include <cstddef>

@@ -1,13 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "io/ByteBuffer.h"
+#include "support/ByteBuffer.h"
 
 #include <cstring>
 #include <new>
 #include <utility>
 
-#include "io/Platform.h"
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#endif
 
 namespace vorantis {
+namespace {
+
+// Memory straight from the system, zero-filled, with huge pages where they
+// are offered. Windows grants them only with a privilege that programs of
+// ordinary users lack.
+char* AllocateLarge(std::size_t size) {
+#ifdef _WIN32
+  void* memory = ::VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (memory == nullptr) throw std::bad_alloc();
+#else
+  void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  ::madvise(memory, size, MADV_HUGEPAGE);  // a hint: without it, ordinary pages
+#endif
+#endif
+  return static_cast<char*>(memory);
+}
+
+void FreeLarge(char* memory, std::size_t size) {
+#ifdef _WIN32
+  (void)size;
+  ::VirtualFree(memory, 0, MEM_RELEASE);
+#else
+  ::munmap(memory, size);
+#endif
+}
+
+}  // namespace
 
 ByteBuffer::ByteBuffer(std::string Text) : text_(std::move(Text)) {}
 
@@ -47,7 +80,7 @@ void ByteBuffer::Resize(std::size_t Size) {
 
 void ByteBuffer::Reserve(std::size_t Capacity) {
   if (Capacity <= this->Capacity() || Capacity == 0) return;
-  char* grown = platform::AllocateLarge(Capacity);
+  char* grown = AllocateLarge(Capacity);
   const std::size_t size = Size();
   if (size != 0) std::memcpy(grown, Data(), size);
   Release();
@@ -57,7 +90,7 @@ void ByteBuffer::Reserve(std::size_t Capacity) {
 }
 
 void ByteBuffer::Release() {
-  if (mapped_ != nullptr) platform::FreeLarge(mapped_, capacity_);
+  if (mapped_ != nullptr) FreeLarge(mapped_, capacity_);
   mapped_ = nullptr;
   size_ = 0;
   capacity_ = 0;
