@@ -89,6 +89,9 @@ class LineSender : public ResultSink {
 class WorkerProgress : public ProgressCounter {
  public:
   explicit WorkerProgress(LineSender* Lines = nullptr) : lines_(Lines) {}
+  // The File is read once: worker.js shows the reading phase's progress in
+  // bytes of the file, so no first pass counts its lines.
+  bool WantsTotals() const override { return false; }
 
  protected:
   void OnStart(const std::string& Caption) override {

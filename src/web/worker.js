@@ -7,9 +7,16 @@
 // A gzip log is unpacked by the browser as it is read; the core then reads
 // the unpacked bytes a slice at a time through the worker's file system.
 
-self.vorantisProgressStart = (caption, total, cancellable) =>
-  postMessage({type: 'start', caption, total, cancellable});
-self.vorantisProgress = (position) => postMessage({type: 'step', position});
+// The core reads a File once, under a phase without a total (a second pass
+// only to count its lines would cost as much as the import): the bar of that
+// phase shows how far through the file the reads have come.
+const reading = {size: 0, position: 0, inBytes: false};
+self.vorantisProgressStart = (caption, total, cancellable) => {
+  reading.inBytes = total === 0 && reading.size > 0;
+  postMessage({type: 'start', caption, total: reading.inBytes ? reading.size : total, cancellable});
+};
+self.vorantisProgress = (position) =>
+  postMessage({type: 'step', position: reading.inBytes ? reading.position : position});
 self.vorantisLines = (bytes) => postMessage({type: 'lines', bytes}, [bytes.buffer]);
 self.vorantisImported = (outcome) => postMessage(Object.assign({type: 'imported'}, outcome));
 
@@ -18,8 +25,9 @@ const kMount = '/log';
 // The core reads a block of 256 KiB at a time; each read of a File costs the
 // browser a round trip of its own, which at that size takes longer than the
 // core's work on the block. So the file system reads ahead in larger slices
-// and serves the core's reads from the last one.
-const kReadAhead = 16 << 20;
+// and serves the core's reads from the last one (32 MiB: the browser reads
+// 16 MiB slices at 400 MB/s, 32 and 64 MiB ones at 480).
+const kReadAhead = 32 << 20;
 const readAhead = {blob: null, start: 0, bytes: new Uint8Array(0)};
 WORKERFS.stream_ops.read = (stream, buffer, offset, length, position) => {
   const blob = stream.node.contents;
@@ -35,6 +43,7 @@ WORKERFS.stream_ops.read = (stream, buffer, offset, length, position) => {
   }
   const from = position - readAhead.start;
   buffer.set(readAhead.bytes.subarray(from, from + wanted), offset);
+  reading.position = position + wanted;
   return wanted;
 };
 let mounted = false;
@@ -78,10 +87,13 @@ async function Import(file, band) {
   FS.mount(WORKERFS, {blobs: [{name: file.name, data}]}, kMount);
   mounted = true;
   const path = cString(kMount + '/' + file.name);
+  reading.size = data.size;
+  reading.position = 0;
   try {
     _vorantis_import(path, band);
   } finally {
     _free(path);
+    reading.size = 0;
   }
 }
 
