@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six hand searches as the front ends offer them: by the name the
-// command line takes and the caption the window shows, and started by that
-// choice. The searches themselves are in hands/.
+// command line takes and the caption the window shows, whether their lines
+// come in groups, and started by that choice. The searches themselves are in
+// hands/.
 #pragma once
 
 #include <array>
@@ -23,15 +24,18 @@ struct HandSearchInfo {
   HandSearch Id;
   std::string_view Name;     // as the command line names it
   std::string_view Caption;  // shown above the results
+  // Whether the lines come in groups, each ended by a separator line; three
+  // of a kind and straights list calls alone.
+  bool WritesGroups;
 };
 
 inline constexpr std::array<HandSearchInfo, 6> kHandSearches{{
-    {HandSearch::Pairs, "pairs", "Results for Pairs"},
-    {HandSearch::ThreeOfAKind, "three-of-a-kind", "Results for 3 of a Kind"},
-    {HandSearch::Straights, "straights", "Results for Straight"},
-    {HandSearch::Flushes, "flushes", "Results for Flushes"},
-    {HandSearch::StraightFlushes, "straight-flushes", "Results for Straight Flushes"},
-    {HandSearch::RoyalFlushes, "royal-flushes", "Results for Royal Flushes"},
+    {HandSearch::Pairs, "pairs", "Results for Pairs", true},
+    {HandSearch::ThreeOfAKind, "three-of-a-kind", "Results for 3 of a Kind", false},
+    {HandSearch::Straights, "straights", "Results for Straight", false},
+    {HandSearch::Flushes, "flushes", "Results for Flushes", true},
+    {HandSearch::StraightFlushes, "straight-flushes", "Results for Straight Flushes", true},
+    {HandSearch::RoyalFlushes, "royal-flushes", "Results for Royal Flushes", true},
 }};
 
 const HandSearchInfo& InfoOf(HandSearch Search);
