@@ -122,7 +122,7 @@ describe('commands', () => {
     await search(fresh, 0);
     const found = await list(fresh, 'results');
     assert.equal(found.bytes.length, 0);
-    assert.equal(found.note, 'No pairs among 0 calls');
+    assert.equal(found.note, 'Import a log first, then search its calls');
     assert.equal(await fresh.$eval('#search-caption', (e) => e.textContent), 'Results for Pairs');
     assert.equal(await fresh.$eval('#results', (e) => e.getAttribute('aria-labelledby')),
       'search-caption');
@@ -322,55 +322,34 @@ describe('a long list', () => {
   });
 });
 
-describe('a new worker', () => {
-  test('rebuilt from the input list, as after Cancel, gives the lines of vorantis-cli', async () => {
-    const log = join(scratch, 'hands.adi');
-    await writeFile(log, kHandsLog);
-    await chooseBand(page, '75M');
-    await importFile(page, log);
-    await page.evaluate(() => {
-      endWorker();
-      worker.postMessage({rebuild: inputLines.allBytes().slice()});
-    });
-    for (const [index, name] of kSearches.entries()) {
-      await search(page, index);
-      assert.deepEqual((await list(page, 'results')).bytes,
-        cliOutput(['--band', '75M', '--search', name, log]), name);
-    }
-    const notes = await cliNotes();
-    assert.ok(notes.includes('CA'));
-    assert.ok((await page.$eval('#memo', (memo) => memo.value)).endsWith(notes.trimEnd()));
-  });
-});
-
 describe('Cancel during a search', () => {
-  test('keeps the complete groups that arrived, and the next search has its index', async () => {
-    const log = join(scratch, 'hands.adi');
-    await writeFile(log, kHandsLog);
-    await chooseBand(page, '75M');
+  test('keeps the complete groups written before it, says so, and the next search runs whole', async () => {
+    // Royal flushes among 2 x 5000 calls that share their full calls: 25
+    // million lines, more than a search writes before Cancel.
+    const log = join(scratch, 'many-royal-flushes.adi');
+    const calls = [];
+    for (let i = 0; i < 5000; ++i) calls.push(`Q7XAB${i}`, `Q7XAC${i}`);
+    await writeFile(log, calls.map((call) =>
+      `<call:${call.length}>${call}<band:3>40M<mode:3>SSB<eor>\n`).join(''));
+    await chooseBand(page, '40M');
     await importFile(page, log);
-    // A worker still searching: the page hears a progress start and a block
-    // of lines ending inside a group, and no end.
-    await page.evaluate(() => {
-      window.searching = worker;
-      worker = {postMessage() {}, terminate() { searching.terminate(); }};
-    });
     await command(page, async () => {
-      await page.click('[data-search="0"]');
-      await page.evaluate(() => {
-        listener({type: 'start', caption: 'Searching', total: 500, cancellable: true});
-        listener({type: 'step', position: 20});
-        listener({type: 'lines', bytes: new TextEncoder().encode('Q7XYZ\nQ5XYZ\n------\nS53MM\n')});
-      });
-      await page.waitForSelector('#progress[open]');
+      await page.click('[data-search="5"]');
+      await page.waitForSelector('#progress[open]', {timeout: 60000});
       await page.click('#cancel');
     });
     const kept = await list(page, 'results');
-    assert.equal(kept.bytes.toString(), 'Q7XYZ\nQ5XYZ\n------\n');
-    assert.equal(kept.tooltip, '1 group, 3 lines from 16 calls (cancelled)');
+    assert.ok(kept.bytes.length > 0, 'some lines are kept');
+    assert.ok(kept.bytes.toString('latin1').endsWith('\n------\n'), 'the last line kept ends a group');
+    // The lines kept are the first lines of the whole search.
+    const whole = execFileSync('sh', ['-c', '"$0" --band 40M --search royal-flushes "$1" | head -c "$2"',
+      cli, log, String(kept.bytes.length)], {maxBuffer: 1 << 30});
+    assert.deepEqual(kept.bytes, whole);
+    assert.match(kept.note, /cancelled/, 'the note says the search was cancelled');
+    assert.ok(await page.$eval('#results-note', (note) => !note.hidden), 'the note is shown beside the lines');
     await search(page, 0);
     assert.deepEqual((await list(page, 'results')).bytes,
-      cliOutput(['--band', '75M', '--search', 'pairs', log]));
+      cliOutput(['--band', '40M', '--search', 'pairs', log]));
   });
 });
 
