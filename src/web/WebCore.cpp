@@ -149,7 +149,7 @@ void SendNote(const char* Prefix, const ListNote& Note) {
 // What the page shows of the session after a step; the lists' lines first
 // when the step may have changed them.
 enum class Changed { Nothing, Results, Both };
-void SendState(Changed Lists) {
+void SendState(Changed Lists, std::string_view Message) {
   if (Lists == Changed::Both) SendInputLines();
   if (Lists != Changed::Nothing) SendResultLines();
   web_number("band", gSession.Band());
@@ -158,7 +158,7 @@ void SendState(Changed Lists) {
   SendNote("results", gSession.ResultsNote());
   Text("inputSaveName", FileNameOf(gSession.InputSaveName()));
   Text("resultsSaveName", FileNameOf(gSession.ResultsSaveName()));
-  Text("message", gSession.Message());
+  Text("message", Message);
   // The files the session may read again: the worker keeps only these.
   Text("logPath", gSession.LogPath());
   Text("pendingLog", gSession.PendingLog());
@@ -181,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE void vorantis_facts() {
     Text("searchCaptions", search.Caption, true);
   }
   web_send("facts");
-  SendState(Changed::Nothing);
+  SendState(Changed::Nothing, {});
 }
 
 // Band choice Band (an index of kBandChoices), and the read it calls for.
@@ -189,19 +189,20 @@ EMSCRIPTEN_KEEPALIVE void vorantis_choose_band(int Band) {
   gSession.ChooseBand(Band);
   const bool read = gSession.ReadDue();
   if (read) WithProgress([](ProgressSink& progress) { gSession.ReadForBand(progress); });
-  SendState(read ? Changed::Both : Changed::Nothing);
+  // The message of an earlier step is not this one's.
+  SendState(read ? Changed::Both : Changed::Nothing, read ? gSession.Message() : std::string());
 }
 
 // Whether the file picker may open (a band is chosen); else the message.
 EMSCRIPTEN_KEEPALIVE void vorantis_ready_to_import() {
   gSession.ReadyToImport();
-  SendState(Changed::Nothing);
+  SendState(Changed::Nothing, gSession.Message());
 }
 
 // Imports the log at Path (in the worker's file system) on the chosen band.
 EMSCRIPTEN_KEEPALIVE void vorantis_import(const char* Path) {
   WithProgress([Path](ProgressSink& progress) { gSession.Import(Path, progress); });
-  SendState(Changed::Both);
+  SendState(Changed::Both, gSession.Message());
 }
 
 // Files dropped on the page, their paths one a line: one log is taken (and
@@ -216,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE void vorantis_drop(const char* Paths) {
   }
   const bool read = gSession.Drop(paths) && gSession.ReadDue();
   if (read) WithProgress([](ProgressSink& progress) { gSession.ReadForBand(progress); });
-  SendState(Changed::Both);
+  SendState(Changed::Both, gSession.Message());
 }
 
 // Runs search Search (an index of kHandSearches).
@@ -224,7 +225,7 @@ EMSCRIPTEN_KEEPALIVE void vorantis_search(int Search) {
   WithProgress([Search](ProgressSink& progress) {
     gSession.RunSearch(kHandSearches[static_cast<std::size_t>(Search)].Id, progress);
   });
-  SendState(Changed::Results);
+  SendState(Changed::Results, gSession.Message());
 }
 
 // Cancel pressed: the running step hears it at its next question.
