@@ -9,7 +9,7 @@ WINDOWS_DIR ?= build-windows
 CMAKE_FLAGS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-fuzz bench fuzz install uninstall package windows test-windows web test-web clean distclean
+.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-32bit test-fuzz bench fuzz install uninstall package windows test-windows web test-web clean distclean
 
 all: build
 
@@ -32,7 +32,7 @@ run: build
 
 # The whole suite, as CI runs it. The release suite runs last so its summary
 # closes the output.
-test: test-fuzz test-sanitize test-windows test-web test-release
+test: test-fuzz test-sanitize test-32bit test-windows test-web test-release
 
 # The release build's tests alone, for everyday work: no sanitizers, fuzzing
 # or Windows build.
@@ -50,6 +50,15 @@ test-sanitize: test-deps
 	cmake --build $(ASAN_DIR)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure
+
+# The core's tests in a 32-bit x86 build (cmake/linux-i686.cmake), where
+# std::size_t is 32 bits wide as in WebAssembly.
+BUILD32_DIR ?= build-32bit
+test-32bit: test-deps
+	@scripts/configure $(BUILD32_DIR) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/linux-i686.cmake) -DVORANTIS_BUILD_APP=OFF -- $(CMAKE_FLAGS)
+	cmake --build $(BUILD32_DIR) --target vorantis_core_tests
+	$(BUILD32_DIR)/tests/core/vorantis_core_tests
 
 # A short bounded run of each fuzz target, so a crash shows up as a failure.
 test-fuzz: test-deps
@@ -128,7 +137,7 @@ test-web: test-deps configure
 
 # The build folders of this clone.
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests $(WEB_DIR) build-fuzz build-bench
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BUILD32_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests $(WEB_DIR) build-fuzz build-bench
 
 # And the cache that every clone on this machine shares: Qt and GoogleTest
 # built for Windows (about 460 MB; the next `make windows` or `make test`

@@ -19,6 +19,9 @@
 #include <string>
 #include <string_view>
 
+// The lines of a log, counted as the assembly reads them.
+#include "adif/LineCounter.h"
+
 namespace vorantis {
 
 // A copy of Line with every letter inside angle brackets upper-cased, as the
@@ -32,24 +35,6 @@ bool HasEndOfRecord(std::string_view Text);
 
 // The text up to its first Ctrl-Z, where reading stops.
 std::string_view UpToCtrlZ(std::string_view Bytes);
-
-// Counts lines as the assembly does, over text given in consecutive pieces
-// (none holding a Ctrl-Z).
-class LineCounter {
- public:
-  void Add(std::string_view Piece);
-  // The lines of all pieces: a last line without a line end counts when it
-  // is not empty.
-  std::size_t Total() const { return lines_ + (openLine_ ? 1 : 0); }
-
- private:
-  std::size_t lines_ = 0;
-  bool crBefore_ = false;
-  bool openLine_ = false;
-};
-
-// Number of lines in the file's bytes, as the assembly counts them.
-std::size_t CountLines(std::string_view FileBytes);
 
 // The record text of the bytes of one record (from its first byte to the
 // ">" of its "<EOR>", line ends included): the lines joined, letters inside

@@ -70,28 +70,40 @@ bool MayBeginKey(const char* p, std::size_t count) {
 [[gnu::flatten]] void RecordScanner::Scan(const char* Text, std::size_t End, bool AtEnd,
                                           RecordSink& Sink) {
   const std::size_t limit = AtEnd ? End : (End > kLookahead ? End - kLookahead : 0);
+  // The masks of up to kBatch stretches of 64 bytes are made in one call on
+  // the run's path, then their events are looked at one after another.
+  constexpr std::size_t kBatch = 32;
+  std::array<ByteMasks, kBatch> batch;
   std::size_t at = scanned_;
   while (at < limit) {
-    const std::size_t count = std::min<std::size_t>(64, limit - at);
-    const ByteMasks masks = count == 64 && at + 64 < End ? MasksOf64(Text + at)
-                                                         : MasksOfFew(Text + at, count, End - at);
-    // The LF of a CR LF within these bytes is no event of its own: it ends
-    // the line its CR ended, and the CR's event moves the line's end past it.
-    const std::uint64_t pairedLf = masks.Lf & (masks.Cr << 1);
-    for (std::uint64_t events = masks.Open | masks.Cr | (masks.Lf & ~pairedLf); events != 0;
-         events &= events - 1) {
-      const std::uint64_t bit = events & -events;
-      const std::size_t pos = at + static_cast<std::size_t>(std::countr_zero(events));
-      if ((masks.Open & bit) != 0) {
-        if (pos >= contentBegin_) OnOpen(Text, pos, End, Sink);
-      } else if (!OnLineEnd(Text, pos, End, AtEnd, Sink)) {
-        scanned_ = pos;  // waits for the text that follows
-        return;
-      } else if ((pairedLf & (bit << 1)) != 0) {
-        lineBegin_ = static_cast<std::int64_t>(pos) + 2;
-      }
+    // Whole stretches while the byte after each can be read too.
+    const std::size_t whole = std::min((limit - at) / 64, (End - at - 1) / 64);
+    const std::size_t made = std::min(whole, kBatch);
+    if (made > 0) {
+      MakeByteMasks(Text + at, made, batch.data());
+    } else {
+      batch[0] = MasksOfFew(Text + at, std::min<std::size_t>(64, limit - at), End - at);
     }
-    at += count;
+    for (std::size_t b = 0; b < std::max<std::size_t>(made, 1); ++b) {
+      const ByteMasks& masks = batch[b];
+      // The LF of a CR LF within these bytes is no event of its own: it ends
+      // the line its CR ended, and the CR's event moves the line's end past it.
+      const std::uint64_t pairedLf = masks.Lf & (masks.Cr << 1);
+      for (std::uint64_t events = masks.Open | masks.Cr | (masks.Lf & ~pairedLf); events != 0;
+           events &= events - 1) {
+        const std::uint64_t bit = events & -events;
+        const std::size_t pos = at + static_cast<std::size_t>(std::countr_zero(events));
+        if ((masks.Open & bit) != 0) {
+          if (pos >= contentBegin_) OnOpen(Text, pos, End, Sink);
+        } else if (!OnLineEnd(Text, pos, End, AtEnd, Sink)) {
+          scanned_ = pos;  // waits for the text that follows
+          return;
+        } else if ((pairedLf & (bit << 1)) != 0) {
+          lineBegin_ = static_cast<std::int64_t>(pos) + 2;
+        }
+      }
+      at += std::min<std::size_t>(64, limit - at);
+    }
   }
   scanned_ = std::max(scanned_, limit);
   if (AtEnd && static_cast<std::int64_t>(End) > lineBegin_) {

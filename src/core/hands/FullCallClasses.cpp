@@ -15,7 +15,7 @@ namespace {
 // The full call of entry K is its prefix and suffix joined; it is hashed and
 // compared as such without being made (hundreds of thousands of strings for
 // a large log), whatever the split between the two.
-std::size_t HashOfFullCall(const CallIndex& index, std::size_t k) {
+std::uint64_t HashOfFullCall(const CallIndex& index, std::size_t k) {
   const std::string& prefix = index.PrefixList[k];
   const std::string& suffix = index.SuffixList[k];
   char joined[32];
@@ -58,7 +58,7 @@ FullCallClasses::FullCallClasses(const CallIndex& Index, std::span<const std::ui
 void FullCallClasses::Number(const CallIndex& index, std::span<const std::uint32_t> entries) {
   constexpr std::size_t kAhead = 8;
   EntryTable firstOfClass(entries.size());
-  std::vector<std::size_t> hashes(entries.size());
+  std::vector<std::uint64_t> hashes(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) hashes[i] = HashOfFullCall(index, entries[i]);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i + kAhead < entries.size()) firstOfClass.Prefetch(hashes[i + kAhead]);

@@ -90,13 +90,13 @@ class Families {
  private:
   enum State : std::uint8_t { kUnknown, kNoGroup, kGroup, kWritten };
   struct KeyHashes {
-    std::size_t Family;  // prefix letters and suffix
-    std::size_t Call;    // the same and the prefix
+    std::uint64_t Family;  // prefix letters and suffix
+    std::uint64_t Call;    // the same and the prefix
   };
   KeyHashes Hash(std::uint32_t k) const {
     TextHash key;
     key.Add(index_.PrefixLetterList[k]).Add(index_.SuffixList[k]);
-    const std::size_t family = key.Value();
+    const std::uint64_t family = key.Value();
     return {family, key.Add(index_.PrefixList[k]).Value()};
   }
 

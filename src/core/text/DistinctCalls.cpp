@@ -93,12 +93,16 @@ void DistinctCalls::Grow() {
   }
 }
 
-std::vector<std::string> DistinctCalls::TakeLines() {
+void DistinctCalls::SettleWaiting() {
   for (; waitingCount_ > 0; --waitingCount_) {
     const Waiting& first = waiting_[firstWaiting_];
     Settle(first.Call, first.Hash);
     firstWaiting_ = (firstWaiting_ + 1) % kWaiting;
   }
+}
+
+std::vector<std::string> DistinctCalls::TakeLines() {
+  SettleWaiting();
   std::vector<std::string> taken;
   taken.reserve(ends_.size());
   for (std::size_t line = 0; line < ends_.size(); ++line) taken.emplace_back(Line(line));

@@ -24,6 +24,8 @@
 
 namespace vorantis::internal {
 
+struct TableProbes;
+
 class DistinctCalls {
  public:
   DistinctCalls();
@@ -55,6 +57,8 @@ class DistinctCalls {
   void Grow();
   // Looks Call up (its slot fetched meanwhile) and lists it if it is new.
   void Settle(std::string_view call, std::uint64_t hash);
+  // Settles every call still waiting.
+  void SettleWaiting();
 
   // A call added but not yet looked up: a copy, since the text it came from
   // may be gone when its turn comes.
@@ -74,6 +78,9 @@ class DistinctCalls {
   // Where each call ends in bytes_: four bytes are enough, as the calls are
   // pieces of a log of less than 4 GiB, each listed once.
   std::vector<std::uint32_t> ends_;
+
+  // The test of the table's look-ups walks its slots as Settle does.
+  friend struct TableProbes;
 };
 
 }  // namespace vorantis::internal

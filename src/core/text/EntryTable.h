@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one table of the program's look-ups: numbered entries (lines of a
-// list, entries of the index) filed by a key taken from the entries
-// themselves, in open addressing. It holds only the numbers, so filing tens
-// of thousands of calls allocates nothing per entry. Keys are hashed with
-// TextHash.
+// The searches' look-up table: numbered entries (entries of the index) filed
+// by a key taken from the entries themselves, in open addressing. It holds
+// only the numbers, so filing tens of thousands of calls allocates nothing
+// per entry. Keys are hashed with TextHash; an entry is homed by the hash's
+// low bits.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +28,8 @@ class EntryTable {
   // Asks the processor to fetch the slot where a look-up of Hash begins: a
   // loop over many entries hashes a few ahead and asks for their slots, so
   // that it does not wait for memory one entry at a time.
-  void Prefetch(std::size_t Hash) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[Hash & (slots_.size() - 1)]);
+  void Prefetch(std::uint64_t Hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Home(Hash)]);
   }
 
   // How many entries it has room for; keeping it half empty keeps look-ups short.
@@ -39,9 +39,9 @@ class EntryTable {
   // is the first. Hash is the key's hash; SameKey(Other) tells whether the
   // stored entry Other has the key of Entry. There must be room for Entry.
   template <class SameKeyFn>
-  std::uint32_t FindOrAdd(std::size_t Hash, std::uint32_t Entry, SameKeyFn SameKey) {
+  std::uint32_t FindOrAdd(std::uint64_t Hash, std::uint32_t Entry, SameKeyFn SameKey) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = Hash & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = Home(Hash);; slot = (slot + 1) & mask) {
       if (slots_[slot] == kNone) {
         slots_[slot] = Entry;
         return Entry;
@@ -50,17 +50,11 @@ class EntryTable {
     }
   }
 
-  // The first entry with the key SameKey tests for, or kNone.
-  template <class SameKeyFn>
-  std::uint32_t Find(std::size_t Hash, SameKeyFn SameKey) const {
-    if (slots_.empty()) return kNone;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = Hash & mask;; slot = (slot + 1) & mask) {
-      if (slots_[slot] == kNone || SameKey(slots_[slot])) return slots_[slot];
-    }
+ private:
+  std::size_t Home(std::uint64_t hash) const {
+    return static_cast<std::size_t>(hash & (slots_.size() - 1));
   }
 
- private:
   std::vector<std::uint32_t> slots_;
 };
 

@@ -7,6 +7,10 @@
 // the tables' answers never depend on it. A key of several pieces adds them
 // one after another; a look-up without regard to letter case adds them with
 // "a" to "z" as capitals.
+//
+// The value is 64 bits wide in every build, 32-bit ones included: the tables
+// home their entries by its top or its low bits, and a value cut to the
+// width of std::size_t would leave the top bits empty there.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +32,7 @@ class TextHash {
   TextHash& Add(std::string_view Piece) { return Absorb(Piece, false); }
   TextHash& AddCaseless(std::string_view Piece) { return Absorb(Piece, true); }
 
-  std::size_t Value() const { return static_cast<std::size_t>(Fold(state_, kFinish)); }
+  std::uint64_t Value() const { return Fold(state_, kFinish); }
 
  private:
   // Odd constants with their bits spread (from the golden ratio and pi).
@@ -36,12 +40,27 @@ class TextHash {
   static constexpr std::uint64_t kFinish = 0x243F6A8885A308D3ULL;
 
   static std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
     __extension__ using Wide = unsigned __int128;
     const Wide product = static_cast<Wide>(a) * b;
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#else
+    // The same product from four 32 x 32 bit ones, where the compiler has no
+    // 128-bit integer (32-bit x86).
+    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow, lowHigh = aLow * bHigh;
+    const std::uint64_t highLow = aHigh * bLow, highHigh = aHigh * bHigh;
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
+    const std::uint64_t low = (middle << 32) | (lowLow & 0xFFFFFFFFu);
+    const std::uint64_t high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
+    return low ^ high;
+#endif
   }
 
-  void Mix(std::uint64_t word) { state_ = Fold(state_ ^ word, kStep); }
+  void Mix(std::uint64_t word) {
+    state_ = Fold(state_ ^ word, kStep);
+  }
 
   // The length closes a piece, so that "Q", "AB" and "QA", "B" differ; the
   // last word is zero-padded.
@@ -61,7 +80,7 @@ class TextHash {
   std::uint64_t state_;
 };
 
-inline std::size_t CaselessHash(std::string_view Text) {
+inline std::uint64_t CaselessHash(std::string_view Text) {
   return TextHash().AddCaseless(Text).Value();
 }
 
