@@ -8,10 +8,13 @@
 // the calls into worker.js below (web_*).
 //
 // The worker runs a step to its end on its one thread. So that Cancel can
-// reach it, the progress lets the worker's messages in (a pause of the
-// step, made possible by Asyncify) at most every kYieldMs, and the page's
-// Cancel sets the flag the step asks about: the session stays whole, and a
-// cancelled step leaves what it leaves in the window.
+// reach a search, its progress lets the worker's messages in (a pause of
+// the step, made possible by Asyncify) at most every kYieldMs, and the
+// page's Cancel sets the flag the search asks about: the session stays
+// whole and keeps the complete groups, as in the window. A read never
+// pauses (code that can pause is slower, and the scan is the hot loop):
+// the page ends the worker and has a new one make the session a cancelled
+// read leaves (vorantis_cancelled_import).
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
@@ -59,14 +62,15 @@ void Text(const char* Key, std::string_view Value, bool More = false) {
   web_text(Key, Value.data(), Value.size(), More);
 }
 
-// Cancel pressed during the step (also before its progress began, while the
-// worker unpacked a gzip log): every phase of the step starts cancelled.
+// Cancel pressed during the step (or asked for before it): every phase of
+// the step starts cancelled.
 bool gCancelled = false;
 
 // The progress dialog's counting, drawn by the page; Cancel from the page
-// is heard when the step lets the worker's messages in.
+// is heard when a Pausing step lets the worker's messages in.
 class WorkerProgress : public ProgressCounter {
  public:
+  explicit WorkerProgress(bool Pausing) : pausing_(Pausing) {}
   // The File is read once: worker.js shows the reading phase's progress in
   // bytes of the file, so no first pass counts its lines.
   bool WantsTotals() const override { return false; }
@@ -85,19 +89,20 @@ class WorkerProgress : public ProgressCounter {
  private:
   void LetMessagesIn() {
     const double now = emscripten_get_now();
-    if (now - lastPause_ < kYieldMs) return;
+    if (!pausing_ || now - lastPause_ < kYieldMs) return;
     emscripten_sleep(0);
     lastPause_ = emscripten_get_now();
   }
+  bool pausing_;
   double lastPause_ = emscripten_get_now();
 };
 
 WorkerProgress* gProgress = nullptr;
 
-// Runs Step under a progress the page's Cancel reaches.
+// Runs Step under a progress the page's Cancel reaches (when Pausing).
 template <typename Step>
-void WithProgress(Step step) {
-  WorkerProgress progress;
+void WithProgress(Step step, bool Pausing = false) {
+  WorkerProgress progress(Pausing);
   gProgress = &progress;
   step(progress);
   gProgress = nullptr;
@@ -205,6 +210,15 @@ EMSCRIPTEN_KEEPALIVE void vorantis_import(const char* Path) {
   SendState(Changed::Both, gSession.Message());
 }
 
+// In a new worker, the session that a read of the log at Path on band Band,
+// cancelled, leaves: as the page's Cancel of that read leaves it.
+EMSCRIPTEN_KEEPALIVE void vorantis_cancelled_import(int Band, const char* Path) {
+  gSession.ChooseBand(Band);
+  gCancelled = true;
+  WithProgress([Path](ProgressSink& progress) { gSession.Import(Path, progress); });
+  SendState(Changed::Both, gSession.Message());
+}
+
 // Files dropped on the page, their paths one a line: one log is taken (and
 // read when a band is chosen), anything else says why not.
 EMSCRIPTEN_KEEPALIVE void vorantis_drop(const char* Paths) {
@@ -222,9 +236,11 @@ EMSCRIPTEN_KEEPALIVE void vorantis_drop(const char* Paths) {
 
 // Runs search Search (an index of kHandSearches).
 EMSCRIPTEN_KEEPALIVE void vorantis_search(int Search) {
-  WithProgress([Search](ProgressSink& progress) {
-    gSession.RunSearch(kHandSearches[static_cast<std::size_t>(Search)].Id, progress);
-  });
+  WithProgress(
+      [Search](ProgressSink& progress) {
+        gSession.RunSearch(kHandSearches[static_cast<std::size_t>(Search)].Id, progress);
+      },
+      true);
   SendState(Changed::Results, gSession.Message());
 }
 

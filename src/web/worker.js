@@ -8,7 +8,9 @@
 //   {import: File}         -> progress..., lines..., state
 //   {drop: [File...]}      -> [progress...,] lines..., state
 //   {search: 0..5}         -> progress..., lines..., state
-//   {cancel: true}            the running step stops at its next question
+//   {cancel: true}            the running search stops at its next question
+//   {cancelledImport: File, band: 0..2} -> lines..., state
+//                              (a new worker: what the cancelled read left)
 // lines: {list, bytes, first} (first: the list's lines start afresh).
 // The files a session may read again (the log of the lists, a dropped log
 // waiting for a band) stay in the worker's file system, each in a folder of
@@ -84,32 +86,21 @@ async function isGzip(file) {
 }
 
 // The log as the core reads it: the File itself, or its unpacked bytes as a
-// Blob, which the browser keeps out of the script's memory. A cancel while
-// it unpacks leaves nothing to read (the step that follows is cancelled).
-let unpacking = null;
+// Blob, which the browser keeps out of the script's memory.
 async function Readable(file) {
   if (!(await isGzip(file))) return file;
   postMessage({type: 'start', caption: 'Reading ADIF file: ' + file.name, total: 0,
     cancellable: true});
-  unpacking = new AbortController();
-  try {
-    const unpacked = file.stream().pipeThrough(new DecompressionStream('gzip'),
-      {signal: unpacking.signal});
-    return await new Response(unpacked).blob();
-  } catch (error) {
-    if (unpacking.signal.aborted) return new Blob([]);
-    throw error;
-  } finally {
-    unpacking = null;
-  }
+  return new Response(file.stream().pipeThrough(new DecompressionStream('gzip'))).blob();
 }
 
 // Mounts File (unpacked) and gives the path the core reads it by. A file
-// that cannot be read is mounted as it is: the core says why it cannot.
-async function Mount(file) {
+// that cannot be read is mounted as it is: the core says why it cannot. A
+// read to be cancelled at once reads nothing: Empty mounts no bytes.
+async function Mount(file, empty = false) {
   let data = file;
   try {
-    data = await Readable(file);
+    data = empty ? new Blob([]) : await Readable(file);
   } catch {
     data = file;
   }
@@ -167,7 +158,14 @@ async function WithPath(name, path) {
 }
 
 async function Answer(request) {
-  if ('facts' in request) await Step('vorantis_facts');
+  if ('cancelledImport' in request) {
+    const at = cString(await Mount(request.cancelledImport, true));
+    try {
+      await Step('vorantis_cancelled_import', null, request.band, at);
+    } finally {
+      _free(at);
+    }
+  } else if ('facts' in request) await Step('vorantis_facts');
   else if ('band' in request) {
     await Step('vorantis_choose_band', session.pendingLog || session.logPath, request.band);
   } else if ('readyToImport' in request) await Step('vorantis_ready_to_import');
@@ -186,8 +184,7 @@ let queue = Promise.resolve();
 function Take(request) {
   if ('cancel' in request) {
     // A Cancel that comes after its step ended is for nothing.
-    if (unpacking) unpacking.abort();
-    if (unpacking || stepping) _vorantis_cancel();
+    if (stepping) _vorantis_cancel();
     return;
   }
   queue = queue.then(() => Answer(request)).catch((error) =>

@@ -5,8 +5,10 @@
 // lines and the state to draw (notes, tool tips, caption, save names,
 // Memo1's new lines, the message to show), all in the core's words: the
 // page draws and asks for files, it decides nothing. One command runs at a
-// time; while it runs the commands are disabled. Cancel asks the worker's
-// step to stop, as the window's Cancel does.
+// time; while it runs the commands are disabled. Cancel of a search asks
+// the worker's step to stop, as the window's Cancel does; Cancel of a read
+// ends the worker, and a new one is handed the band and the File, to make
+// the session that read leaves when cancelled (it reads nothing of it).
 'use strict';
 
 const $ = (selector) => document.querySelector(selector);
@@ -165,12 +167,28 @@ function setRunning(on) {
   if (!on) document.body.dataset.finished = Number(document.body.dataset.finished || 0) + 1;
 }
 
+// The File the session may read (again): of the last import or drop.
+let logFile = null;
+
+// The request that gives a new worker the session the read Request leaves
+// when it is cancelled; null when Request reads nothing.
+function cancelledRead(request) {
+  if ('import' in request) return {cancelledImport: request.import, band: state.band};
+  if ('drop' in request && request.drop.length === 1) {
+    return {cancelledImport: request.drop[0], band: state.band};
+  }
+  if ('band' in request && logFile) return {cancelledImport: logFile, band: request.band};
+  return null;
+}
+
 // Runs one step in the worker and draws the state it ends with; its message,
 // if any, in a box. Resolves to that state.
 async function runStep(request) {
   await workerReady;
   setRunning(true);
   const changed = new Set();
+  if ('import' in request) logFile = request.import;
+  else if ('drop' in request && request.drop.length === 1) logFile = request.drop[0];
   const outcome = await new Promise((resolve) => {
     const finish = (value) => {
       listener = null;
@@ -178,7 +196,17 @@ async function runStep(request) {
       progress.close();
       resolve(value);
     };
-    progress.onCancel = () => worker.postMessage({cancel: true});
+    progress.onCancel = () => {
+      const replay = cancelledRead(request);
+      if (!replay) {
+        worker.postMessage({cancel: true});
+        return;
+      }
+      progress.onCancel = null;
+      worker.terminate();
+      startWorker();
+      workerReady.then(() => worker.postMessage(replay));
+    };
     listener = (message) => {
       if (message.type === 'start') progress.start(message);
       else if (message.type === 'step') progress.step(message.position);
