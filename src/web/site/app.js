@@ -159,7 +159,7 @@ let focusBefore = null;  // where the keyboard was when the command started
 function setRunning(on) {
   running = on;
   if (on) focusBefore = document.activeElement;
-  document.querySelectorAll('button.command, #band-select input, .list-actions button')
+  document.querySelectorAll('button.command, #band-select, .list-actions button')
     .forEach((control) => (control.disabled = on));
   document.body.classList.toggle('busy', on);
   // The control that started the command has the keyboard again.
