@@ -135,7 +135,7 @@ test-web: test-deps configure
 	node $(WEB_DIR)/tests/core/vorantis_core_tests.js --gtest_filter=-$(WEB_NODE_SKIPS)
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	VORANTIS_SITE=$(abspath $(WEB_DIR))/site VORANTIS_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
-	  VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) node --test tests/web/web.test.mjs
+	  VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) node --test tests/web/web.test.mjs tests/web/session.test.mjs
 
 # The README's pictures of the window and the page, docs/window.png and
 # docs/page.png, made from a sample log: run it after a change to how either

@@ -1,26 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core as the page's worker calls it: an import of a file from the
-// worker's file system, a search over the calls it kept, and the index
-// rebuilt from those calls in a fresh worker. Everything the page learns
-// comes as messages from the calls into worker.js below (web_*).
+// The page's worker drives one Session of the core, as the window does: each
+// request of the page (a band, an import, a drop, a search) is one step of
+// it, and after each step the worker sends the page what changed, in the
+// core's words: the lists' lines, their notes, tool tips and save names, the
+// caption, Memo1's new lines and the message to show. The page draws them;
+// it holds no rule and no wording of its own. Everything goes out through
+// the calls into worker.js below (web_*).
 //
-// Cancel ends the worker (it runs one call to its end and cannot hear the
-// page meanwhile), so the progress here never reports a cancel: the page
-// keeps what arrived before it pressed Cancel.
+// The worker runs a step to its end on its one thread. So that Cancel can
+// reach a search, its progress lets the worker's messages in (a pause of
+// the step, made possible by Asyncify) at most every kYieldMs, and the
+// page's Cancel sets the flag the search asks about: the session stays
+// whole and keeps the complete groups, as in the window. A read never
+// pauses (code that can pause is slower, and the scan is the hot loop):
+// the page ends the worker and has a new one make the session a cancelled
+// read leaves (vorantis_cancelled_import).
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "HandSearch.h"
 #include "Import.h"
 #include "Progress.h"
+#include "Version.h"
+#include "contacts/BandMode.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -31,139 +38,216 @@ EM_JS(void, web_progress_start, (const char* caption, std::size_t size, double t
   self.vorantisProgressStart(UTF8ToString(caption, size), total, cancellable);
 });
 EM_JS(void, web_progress, (double position), { self.vorantisProgress(position); });
-EM_JS(void, web_lines, (const char* bytes, std::size_t size), {
-  self.vorantisLines(HEAPU8.slice(bytes, bytes + size));
+// A text of the answer being made (Key: its name), or one more of a list.
+EM_JS(void, web_text, (const char* key, const char* text, std::size_t size, bool more), {
+  self.vorantisText(UTF8ToString(key), UTF8ToString(text, size), more);
 });
-EM_JS(void, web_imported, (int status, const char* reason, std::size_t size, double records,
-                           double invalidCall, double invalidBand, double invalidMode,
-                           double otherModes, double otherBandOrMode, double kept, double distinct), {
-  self.vorantisImported({status: status, message: UTF8ToString(reason, size), records: records,
-    invalidCall: invalidCall, invalidBand: invalidBand, invalidMode: invalidMode,
-    otherModes: otherModes, otherBandOrMode: otherBandOrMode, kept: kept, distinctCalls: distinct});
+EM_JS(void, web_number, (const char* key, double value), { self.vorantisNumber(UTF8ToString(key), value); });
+// Lines of the list named List, as bytes; First when they replace what it held.
+EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size, bool first), {
+  self.vorantisLines(UTF8ToString(list), HEAPU8.slice(bytes, bytes + size), first);
 });
+EM_JS(void, web_send, (const char* type), { self.vorantisSend(UTF8ToString(type)); });
 // clang-format on
 
-// Results travel to the page in blocks of this size at most, and at every
-// redraw of the progress bar, so that a search the page ends early has sent
-// the groups it wrote before.
+// Lines travel to the page in blocks of this size at most.
 constexpr std::size_t kChunk = std::size_t{4} << 20;
+// How long a step runs at most before the worker's messages are let in.
+constexpr double kYieldMs = 50;
 
-CallIndex gIndex;
-std::size_t gInputCount = 0;
+Session gSession;
+std::size_t gMemoSent = 0;
 
-// The lines of a search as the command-line tool writes them, sent on in
-// blocks; the royal-flush notes collected for the end.
-class LineSender : public ResultSink {
- public:
-  explicit LineSender(const CallIndex& Index) : index_(Index) {}
-  void AddCall(std::size_t Entry) override {
-    buffer_.append(index_.PrefixList[Entry]);
-    buffer_.append(index_.SuffixList[Entry]);
-    Append("\n");
-  }
-  void AddSeparator() override {
-    buffer_.append(kGroupSeparator);
-    Append("\n");
-  }
-  void AddTrace(std::string_view Line) override {
-    trace_.append(Line);
-    trace_.push_back('\n');
-  }
-  void Send() {
-    if (!buffer_.empty()) web_lines(buffer_.data(), buffer_.size());
-    buffer_.clear();
-  }
-  const std::string& Trace() const { return trace_; }
+void Text(const char* Key, std::string_view Value, bool More = false) {
+  web_text(Key, Value.data(), Value.size(), More);
+}
 
- private:
-  void Append(std::string_view Text) {
-    buffer_.append(Text);
-    if (buffer_.size() >= kChunk) Send();
-  }
-  const CallIndex& index_;
-  std::string buffer_;
-  std::string trace_;
-};
+// Cancel pressed during the step (or asked for before it): every phase of
+// the step starts cancelled.
+bool gCancelled = false;
 
-// The progress dialog's counting, drawn by the page.
+// The progress dialog's counting, drawn by the page; Cancel from the page
+// is heard when a Pausing step lets the worker's messages in.
 class WorkerProgress : public ProgressCounter {
  public:
-  explicit WorkerProgress(LineSender* Lines = nullptr) : lines_(Lines) {}
+  explicit WorkerProgress(bool Pausing) : pausing_(Pausing) {}
+  // The File is read once: worker.js shows the reading phase's progress in
+  // bytes of the file, so no first pass counts its lines.
+  bool WantsTotals() const override { return false; }
+  void RunPendingEvents() override { LetMessagesIn(); }
 
  protected:
   void OnStart(const std::string& Caption) override {
+    if (gCancelled) RequestCancel();
     web_progress_start(Caption.data(), Caption.size(), static_cast<double>(Total()), Cancellable());
   }
   void OnRedraw() override {
-    if (lines_ != nullptr) lines_->Send();
     web_progress(static_cast<double>(Position()));
+    LetMessagesIn();
   }
 
  private:
-  LineSender* lines_;
+  void LetMessagesIn() {
+    const double now = emscripten_get_now();
+    if (!pausing_ || now - lastPause_ < kYieldMs) return;
+    emscripten_sleep(0);
+    lastPause_ = emscripten_get_now();
+  }
+  bool pausing_;
+  double lastPause_ = emscripten_get_now();
 };
 
-void SendLines(const std::vector<std::string>& Lines) {
-  std::string text;
-  for (const std::string& line : Lines) {
-    text.append(line);
-    text.push_back('\n');
+WorkerProgress* gProgress = nullptr;
+
+// Runs Step under a progress the page's Cancel reaches (when Pausing).
+template <typename Step>
+void WithProgress(Step step, bool Pausing = false) {
+  WorkerProgress progress(Pausing);
+  gProgress = &progress;
+  step(progress);
+  gProgress = nullptr;
+  gCancelled = false;
+}
+
+class LineBlocks {
+ public:
+  explicit LineBlocks(const char* List) : list_(List) {}
+  void Add(std::string_view Line) {
+    text_.append(Line);
+    text_.push_back('\n');
+    if (text_.size() >= kChunk) Send();
   }
-  web_lines(text.data(), text.size());
+  void End() {
+    if (first_ || !text_.empty()) Send();
+  }
+
+ private:
+  void Send() {
+    web_lines(list_, text_.data(), text_.size(), first_);
+    first_ = false;
+    text_.clear();
+  }
+  const char* list_;
+  std::string text_;
+  bool first_ = true;
+};
+
+void SendInputLines() {
+  LineBlocks blocks("input-list");
+  for (const std::string& line : gSession.InputLines()) blocks.Add(line);
+  blocks.End();
+}
+
+void SendResultLines() {
+  LineBlocks blocks("results");
+  for (std::size_t i = 0; i < gSession.ResultCount(); ++i) blocks.Add(gSession.ResultLine(i));
+  blocks.End();
+}
+
+void SendNote(const char* Prefix, const ListNote& Note) {
+  const std::string prefix(Prefix);
+  Text((prefix + "Note").c_str(), Note.Note);
+  Text((prefix + "ToolTip").c_str(), Note.ToolTip);
+  web_number((prefix + "NoteWithLines").c_str(), Note.WithLines ? 1 : 0);
+}
+
+// What the page shows of the session after a step; the lists' lines first
+// when the step may have changed them.
+enum class Changed { Nothing, Results, Both };
+void SendState(Changed Lists, std::string_view Message) {
+  if (Lists == Changed::Both) SendInputLines();
+  if (Lists != Changed::Nothing) SendResultLines();
+  web_number("band", gSession.Band());
+  Text("caption", gSession.ResultsCaption());
+  SendNote("input", gSession.InputNote());
+  SendNote("results", gSession.ResultsNote());
+  Text("inputSaveName", FileNameOf(gSession.InputSaveName()));
+  Text("resultsSaveName", FileNameOf(gSession.ResultsSaveName()));
+  Text("message", Message);
+  // The files the session may read again: the worker keeps only these.
+  Text("logPath", gSession.LogPath());
+  Text("pendingLog", gSession.PendingLog());
+  const std::vector<std::string>& memo = gSession.MemoLines();
+  for (; gMemoSent < memo.size(); ++gMemoSent) Text("memo", memo[gMemoSent], true);
+  web_send("state");
 }
 
 }  // namespace
 
 extern "C" {
 
-// Imports the log at Path for band choice Band (0 40M, 1 75M, 2 160M): its
-// calls as lines, then the outcome with the counts.
-EMSCRIPTEN_KEEPALIVE void vorantis_import(const char* Path, int Band) {
-  WorkerProgress progress;
-  ImportResult imported = ImportAdifFile(Path, BandChoiceCode(Band), progress);
-  gIndex = std::move(imported.Index);
-  gInputCount = imported.InputList.size();
-  SendLines(imported.InputList);
-  const ImportStats& s = imported.Stats;
-  // A file that was not imported (unreadable, no ADIF log, an ADX log) is
-  // named without the worker's folder, as the window names it.
-  const bool failed =
-      imported.Status != ImportStatus::Done && imported.Status != ImportStatus::Cancelled;
-  const std::string reason =
-      failed ? NotImportedMessage(FileNameOf(Path), imported) : std::string();
-  web_imported(static_cast<int>(imported.Status), reason.data(), reason.size(), s.Records,
-               s.InvalidCall, s.InvalidBand, s.InvalidMode, s.OtherModes, s.OtherBandOrMode, s.Kept,
-               s.DistinctCalls);
+// The facts the page shows around the session: the version, the band
+// choices, the searches' names and captions.
+EMSCRIPTEN_KEEPALIVE void vorantis_facts() {
+  Text("version", kVersion);
+  for (std::string_view band : kBandChoices) Text("bands", band, true);
+  for (const HandSearchInfo& search : kHandSearches) {
+    Text("searchNames", search.Name, true);
+    Text("searchCaptions", search.Caption, true);
+  }
+  web_send("facts");
+  SendState(Changed::Nothing, {});
 }
 
-// The index of the calls of an earlier import, one a line, as a new worker
-// needs it after Cancel ended the one that imported them.
-EMSCRIPTEN_KEEPALIVE void vorantis_rebuild(const char* Lines, std::size_t Size) {
-  std::vector<std::string> calls;
-  std::string_view text(Lines, Size);
+// Band choice Band (an index of kBandChoices), and the read it calls for.
+EMSCRIPTEN_KEEPALIVE void vorantis_choose_band(int Band) {
+  gSession.ChooseBand(Band);
+  const bool read = gSession.ReadDue();
+  if (read) WithProgress([](ProgressSink& progress) { gSession.ReadForBand(progress); });
+  // The message of an earlier step is not this one's.
+  SendState(read ? Changed::Both : Changed::Nothing, read ? gSession.Message() : std::string());
+}
+
+// Whether the file picker may open (a band is chosen); else the message.
+EMSCRIPTEN_KEEPALIVE void vorantis_ready_to_import() {
+  gSession.ReadyToImport();
+  SendState(Changed::Nothing, gSession.Message());
+}
+
+// Imports the log at Path (in the worker's file system) on the chosen band.
+EMSCRIPTEN_KEEPALIVE void vorantis_import(const char* Path) {
+  WithProgress([Path](ProgressSink& progress) { gSession.Import(Path, progress); });
+  SendState(Changed::Both, gSession.Message());
+}
+
+// In a new worker, the session that a read of the log at Path on band Band,
+// cancelled, leaves: as the page's Cancel of that read leaves it.
+EMSCRIPTEN_KEEPALIVE void vorantis_cancelled_import(int Band, const char* Path) {
+  gSession.ChooseBand(Band);
+  gCancelled = true;
+  WithProgress([Path](ProgressSink& progress) { gSession.Import(Path, progress); });
+  SendState(Changed::Both, gSession.Message());
+}
+
+// Files dropped on the page, their paths one a line: one log is taken (and
+// read when a band is chosen), anything else says why not.
+EMSCRIPTEN_KEEPALIVE void vorantis_drop(const char* Paths) {
+  std::vector<std::string> paths;
+  std::string_view text(Paths);
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    calls.emplace_back(text.substr(0, end));
+    paths.emplace_back(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
-  gIndex.Clear();
-  BuildCallIndex(calls, gIndex);
-  gInputCount = calls.size();
+  const bool read = gSession.Drop(paths) && gSession.ReadDue();
+  if (read) WithProgress([](ProgressSink& progress) { gSession.ReadForBand(progress); });
+  SendState(Changed::Both, gSession.Message());
 }
 
-// Runs search Search (in the order of kHandSearches) over the index: its
-// lines in blocks; the royal-flush notes are returned, for the caller to free.
-EMSCRIPTEN_KEEPALIVE char* vorantis_search(int Search) {
-  LineSender lines(gIndex);
-  WorkerProgress progress(&lines);
-  RunHandSearch(kHandSearches[static_cast<std::size_t>(Search)].Id, gIndex, gInputCount, progress,
-                lines);
-  lines.Send();
-  const std::string& trace = lines.Trace();
-  char* notes = static_cast<char*>(std::malloc(trace.size() + 1));
-  std::copy(trace.begin(), trace.end(), notes);
-  notes[trace.size()] = '\0';
-  return notes;
+// Runs search Search (an index of kHandSearches).
+EMSCRIPTEN_KEEPALIVE void vorantis_search(int Search) {
+  WithProgress(
+      [Search](ProgressSink& progress) {
+        gSession.RunSearch(kHandSearches[static_cast<std::size_t>(Search)].Id, progress);
+      },
+      true);
+  SendState(Changed::Results, gSession.Message());
+}
+
+// Cancel pressed: the running step hears it at its next question.
+EMSCRIPTEN_KEEPALIVE void vorantis_cancel() {
+  gCancelled = true;
+  if (gProgress != nullptr) gProgress->RequestCancel();
 }
 
 }  // extern "C"

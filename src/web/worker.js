@@ -1,25 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The worker's side of the page (appended to the core's compiled module):
-// it takes one request at a time from the page and answers with messages.
-//   {import: File, band: 0..2}  -> progress..., lines..., imported
-//   {search: 0..5}              -> progress..., lines..., searched
-//   {rebuild: bytes}            -> rebuilt   (the calls of an earlier import)
-// A gzip log is unpacked by the browser as it is read; the core then reads
-// the unpacked bytes a slice at a time through the worker's file system.
+// The worker's side of the page (appended to the core's compiled module): it
+// takes the page's requests one at a time, each a step of the core's
+// session, and answers with messages:
+//   {facts: true}          -> facts, state   (version, bands, searches)
+//   {band: 0..2}           -> [progress..., lines...,] state
+//   {readyToImport: true}  -> state          (its message says why not)
+//   {import: File}         -> progress..., lines..., state
+//   {drop: [File...]}      -> [progress...,] lines..., state
+//   {search: 0..5}         -> progress..., lines..., state
+//   {cancel: true}            the running search stops at its next question
+//   {cancelledImport: File, band: 0..2} -> lines..., state
+//                              (a new worker: what the cancelled read left)
+// lines: {list, bytes, first} (first: the list's lines start afresh).
+// The files a session may read again (the log of the lists, a dropped log
+// waiting for a band) stay in the worker's file system, each in a folder of
+// its own; a gzip log is unpacked by the browser first and kept unpacked,
+// under its own name.
 
-self.vorantisProgressStart = (caption, total, cancellable) =>
-  postMessage({type: 'start', caption, total, cancellable});
-self.vorantisProgress = (position) => postMessage({type: 'step', position});
-self.vorantisLines = (bytes) => postMessage({type: 'lines', bytes}, [bytes.buffer]);
-self.vorantisImported = (outcome) => postMessage(Object.assign({type: 'imported'}, outcome));
+let answer = {};
+let session = {};  // the last state sent
+self.vorantisText = (key, text, more) => {
+  if (more) (answer[key] = answer[key] || []).push(text);
+  else answer[key] = text;
+};
+self.vorantisNumber = (key, value) => (answer[key] = value);
+self.vorantisLines = (list, bytes, first) =>
+  postMessage({type: 'lines', list, bytes, first}, [bytes.buffer]);
+self.vorantisSend = (type) => {
+  const message = Object.assign({type}, answer);
+  answer = {};
+  if (type === 'state') {
+    session = message;
+    keepOnly([message.logPath, message.pendingLog]);
+  }
+  postMessage(message);
+};
 
-const kMount = '/log';
+// The core reads a File once, under a phase without a total (a second pass
+// only to count its lines would cost as much as the import): the bar of that
+// phase shows how far through the file the reads have come.
+const reading = {size: 0, position: 0, inBytes: false};
+self.vorantisProgressStart = (caption, total, cancellable) => {
+  reading.inBytes = total === 0 && reading.size > 0;
+  postMessage({type: 'start', caption, total: reading.inBytes ? reading.size : total, cancellable});
+};
+self.vorantisProgress = (position) =>
+  postMessage({type: 'step', position: reading.inBytes ? reading.position : position});
 
 // The core reads a block of 256 KiB at a time; each read of a File costs the
 // browser a round trip of its own, which at that size takes longer than the
 // core's work on the block. So the file system reads ahead in larger slices
-// and serves the core's reads from the last one.
-const kReadAhead = 16 << 20;
+// and serves the core's reads from the last one (32 MiB: the browser reads
+// 16 MiB slices at 400 MB/s, 32 and 64 MiB ones at 480).
+const kReadAhead = 32 << 20;
 const readAhead = {blob: null, start: 0, bytes: new Uint8Array(0)};
 WORKERFS.stream_ops.read = (stream, buffer, offset, length, position) => {
   const blob = stream.node.contents;
@@ -35,18 +68,17 @@ WORKERFS.stream_ops.read = (stream, buffer, offset, length, position) => {
   }
   const from = position - readAhead.start;
   buffer.set(readAhead.bytes.subarray(from, from + wanted), offset);
+  reading.position = position + wanted;
   return wanted;
 };
-let mounted = false;
-const pending = [];
-let ready = false;
 
-function cString(text) {
-  const bytes = new TextEncoder().encode(text + '\0');
-  const at = _malloc(bytes.length);
-  HEAPU8.set(bytes, at);
-  return at;
-}
+// ---- The files, each mounted in a folder of its own.
+
+const kRoot = '/logs';
+FS.mkdir(kRoot);
+let mounts = 0;
+const mounted = new Map();  // folder -> the bytes the core reads there
+const folderOf = (path) => path.slice(0, path.lastIndexOf('/'));
 
 async function isGzip(file) {
   const head = new Uint8Array(await file.slice(0, 2).arrayBuffer());
@@ -62,59 +94,105 @@ async function Readable(file) {
   return new Response(file.stream().pipeThrough(new DecompressionStream('gzip'))).blob();
 }
 
-async function Import(file, band) {
-  let data;
+// Mounts File (unpacked) and gives the path the core reads it by. A file
+// that cannot be read is mounted as it is: the core says why it cannot. A
+// read to be cancelled at once reads nothing: Empty mounts no bytes.
+async function Mount(file, empty = false) {
+  let data = file;
   try {
-    data = await Readable(file);
-  } catch (error) {
-    postMessage({type: 'lines', bytes: new Uint8Array(0)});
-    postMessage({type: 'imported', status: 2, message: 'Cannot read "' + file.name + '": ' + String(error.message || error)});
-    return;
+    data = empty ? new Blob([]) : await Readable(file);
+  } catch {
+    data = file;
+  }
+  const folder = `${kRoot}/${++mounts}`;
+  FS.mkdir(folder);
+  FS.mount(WORKERFS, {blobs: [{name: file.name, data}]}, folder);
+  mounted.set(folder, data);
+  return `${folder}/${file.name}`;
+}
+
+function keepOnly(paths) {
+  const kept = new Set(paths.filter(Boolean).map(folderOf));
+  for (const folder of mounted.keys()) {
+    if (kept.has(folder)) continue;
+    FS.unmount(folder);
+    FS.rmdir(folder);
+    mounted.delete(folder);
   }
   readAhead.blob = null;
   readAhead.bytes = new Uint8Array(0);
-  if (mounted) FS.unmount(kMount);
-  else FS.mkdir(kMount);
-  FS.mount(WORKERFS, {blobs: [{name: file.name, data}]}, kMount);
-  mounted = true;
-  const path = cString(kMount + '/' + file.name);
+}
+
+// ---- The steps.
+
+function cString(text) {
+  const bytes = new TextEncoder().encode(text + '\0');
+  const at = _malloc(bytes.length);
+  HEAPU8.set(bytes, at);
+  return at;
+}
+
+// Runs the core's step Name, which may pause (to let Cancel in) and resume;
+// Path, when the step reads a log, names it.
+let stepping = false;  // a step of the core runs (maybe paused)
+async function Step(name, path, ...args) {
+  const data = path && mounted.get(folderOf(path));
+  reading.size = data ? data.size : 0;
+  reading.position = 0;
+  stepping = true;
   try {
-    _vorantis_import(path, band);
+    await ccall(name, null, args.map(() => 'number'), args, {async: true});
   } finally {
-    _free(path);
+    stepping = false;
+    reading.size = 0;
   }
 }
 
-function Search(search) {
-  const notes = _vorantis_search(search);
-  const bytes = HEAPU8.slice(notes, HEAPU8.indexOf(0, notes));
-  _free(notes);
-  postMessage({type: 'searched', notes: bytes}, [bytes.buffer]);
-}
-
-function Rebuild(bytes) {
-  const at = _malloc(Math.max(bytes.length, 1));
-  HEAPU8.set(bytes, at);
-  _vorantis_rebuild(at, bytes.length);
-  _free(at);
-  postMessage({type: 'rebuilt'});
+async function WithPath(name, path) {
+  const at = cString(path);
+  try {
+    await Step(name, path, at);
+  } finally {
+    _free(at);
+  }
 }
 
 async function Answer(request) {
-  try {
-    if (request.import) await Import(request.import, request.band);
-    else if (request.search !== undefined) Search(request.search);
-    else if (request.rebuild) Rebuild(request.rebuild);
-  } catch (error) {
-    postMessage({type: 'failed', message: String(error.message || error)});
-  }
+  if ('cancelledImport' in request) {
+    const at = cString(await Mount(request.cancelledImport, true));
+    try {
+      await Step('vorantis_cancelled_import', null, request.band, at);
+    } finally {
+      _free(at);
+    }
+  } else if ('facts' in request) await Step('vorantis_facts');
+  else if ('band' in request) {
+    await Step('vorantis_choose_band', session.pendingLog || session.logPath, request.band);
+  } else if ('readyToImport' in request) await Step('vorantis_ready_to_import');
+  else if ('import' in request) await WithPath('vorantis_import', await Mount(request.import));
+  else if ('drop' in request) {
+    // Only one file can be taken; the names of several are enough for the
+    // core to say why not.
+    const files = request.drop;
+    const paths = files.length === 1 ? [await Mount(files[0])] :
+      files.map((file) => `${kRoot}/${file.name}`);
+    await WithPath('vorantis_drop', paths.join('\n'));
+  } else if ('search' in request) await Step('vorantis_search', null, request.search);
 }
 
 let queue = Promise.resolve();
 function Take(request) {
-  queue = queue.then(() => Answer(request));
+  if ('cancel' in request) {
+    // A Cancel that comes after its step ended is for nothing.
+    if (stepping) _vorantis_cancel();
+    return;
+  }
+  queue = queue.then(() => Answer(request)).catch((error) =>
+    postMessage({type: 'failed', message: String(error.message || error)}));
 }
 
+const pending = [];
+let ready = false;
 self.onmessage = (event) => (ready ? Take(event.data) : pending.push(event.data));
 Module.onRuntimeInitialized = () => {
   ready = true;

@@ -42,8 +42,12 @@ export async function command(page, start) {
     {timeout: 120000, polling: 50}, before);
 }
 
+// Ticks Band and waits for what it starts (the log read again for it); a
+// band already ticked is left as it is.
 export async function chooseBand(page, band) {
-  await page.click(`input[name=band][value="${['40M', '75M', '160M'].indexOf(band)}"]`);
+  const radio = `input[name=band][value="${['40M', '75M', '160M'].indexOf(band)}"]`;
+  if (await page.$eval(radio, (e) => e.checked)) return;
+  await command(page, () => page.click(radio));
 }
 
 export async function importFile(page, path) {
@@ -61,9 +65,9 @@ export function list(page, id) {
     const store = stores[id];
     const element = document.getElementById(id);
     return {
-      bytes: Array.from(store.allBytes()),
+      bytes: new TextDecoder('latin1').decode(store.allBytes()),
       note: element.querySelector('.note').textContent,
       tooltip: element.title,
     };
-  }, id).then((got) => ({...got, bytes: Buffer.from(got.bytes)}));
+  }, id).then((got) => ({...got, bytes: Buffer.from(got.bytes, 'latin1')}));
 }

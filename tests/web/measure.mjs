@@ -1,54 +1,133 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the page on one log beside the native vorantis-cli: the import on
-// 40M, then the pair search, each from the click to the lines in the list
-// (the page), from start to exit (the command line). The page shows a bar,
-// for which the import counts the lines first: so does vorantis-cli with
-// --progress. Prints a Markdown table.
-//   node tests/web/measure.mjs SITE CLI LOG [RUNS]
+// Times the page beside the native vorantis-cli and cat on the same logs,
+// in one run, interleaved (every command on every log once, then again), so
+// that a busy machine slows all alike. bench/measure-page builds what it
+// needs and calls this.
+//   node tests/web/measure.mjs SITE CLI RUNS LOG...
+// The page's import runs from the File handed to the page (the file input's
+// change) to the input list drawn (the first frame after the command ended);
+// a search from its button's click to its list drawn. vorantis-cli's times
+// are wall times of the whole process; a search's is its run less the
+// import's (median less median). Prints Markdown tables: min and median
+// seconds and the page's ratio to the CLI, then the tab's memory.
 import {execFileSync} from 'node:child_process';
+import {readFileSync, readdirSync} from 'node:fs';
+import {basename} from 'node:path';
 import {serve} from './server.mjs';
-import {chooseBand, importFile, launch, open, search} from './browser.mjs';
+import {chooseBand, launch, open} from './browser.mjs';
 
-const [site, cli, log, runsText] = process.argv.slice(2);
-const runs = Number(runsText || 3);
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const seconds = (start) => (performance.now() - start) / 1000;
+const [site, cli, runsText, ...logs] = process.argv.slice(2);
+const runs = Number(runsText);
+const kSearches = ['pairs', 'three-of-a-kind', 'straights', 'flushes', 'straight-flushes',
+  'royal-flushes'];
+const sorted = (values) => [...values].sort((a, b) => a - b);
+const min = (values) => sorted(values)[0];
+const median = (values) => {
+  const s = sorted(values);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
 
-function timeCli(args) {
+function wall(program, args) {
   const start = performance.now();
-  execFileSync(cli, args, {stdio: ['ignore', 'ignore', 'ignore']});
-  return seconds(start);
+  execFileSync(program, args, {stdio: ['ignore', 'ignore', 'ignore'], maxBuffer: 1 << 30});
+  return (performance.now() - start) / 1000;
+}
+
+// Runs Start in the page and resolves, in seconds, when the command it began
+// has ended and the next frame is drawn; timed in the page, by its clock.
+function timeInPage(page, start) {
+  return page.evaluate((start) => new Promise((resolve) => {
+    const before = Number(document.body.dataset.finished || 0);
+    let began = performance.now();
+    const observer = new MutationObserver(() => {
+      if (Number(document.body.dataset.finished || 0) === before) return;
+      observer.disconnect();
+      requestAnimationFrame(() => setTimeout(() => resolve((performance.now() - began) / 1000)));
+    });
+    observer.observe(document.body, {attributes: true, attributeFilter: ['data-finished']});
+    if (start === 'import') {
+      // The moment the browser hands the chosen File to the page.
+      document.querySelector('#file').addEventListener('change', () => (began = performance.now()),
+        {once: true, capture: true});
+    } else {
+      began = performance.now();
+      document.querySelector(`[data-search="${start}"]`).click();
+    }
+  }), start);
+}
+
+async function pageImport(page, log) {
+  const input = await page.$('#file');
+  const timing = timeInPage(page, 'import');
+  await input.uploadFile(log);
+  return timing;
+}
+
+// The peak resident memory of chromium's renderer processes (the tab and its
+// worker live in one), in MB.
+function rendererPeakMB() {
+  let peak = 0;
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (!command.includes('--type=renderer') || !command.includes('vorantis-chromium-')) continue;
+      const hwm = /VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
+      if (hwm) peak = Math.max(peak, Number(hwm[1]) / 1024);
+    } catch {
+      // a process that ended meanwhile
+    }
+  }
+  return peak;
 }
 
 const server = await serve(site);
 const chromium = await launch();
 const page = await open(chromium.browser, server.url);
-const times = {pageImport: [], pageSearch: [], cliImport: [], cliBar: [], cliSearch: []};
-let calls = 0;
-let lines = 0;
+await chooseBand(page, '40M');
+const times = new Map();
+const record = (key, seconds) => times.set(key, [...(times.get(key) || []), seconds]);
+const shapes = new Map();
 for (let run = 0; run < runs; ++run) {
-  await chooseBand(page, '40M');
-  let start = performance.now();
-  await importFile(page, log);
-  times.pageImport.push(seconds(start));
-  start = performance.now();
-  await search(page, 0);
-  times.pageSearch.push(seconds(start));
-  [calls, lines] = await page.evaluate(() => [inputLines.count, resultLines.count]);
-  times.cliImport.push(timeCli(['--band', '40M', log]));
-  times.cliBar.push(timeCli(['--band', '40M', '--progress', log]));
-  times.cliSearch.push(timeCli(['--band', '40M', '--search', 'pairs', log]));
+  for (const log of logs) {
+    record(`${log} cat`, wall('cat', [log]));
+    record(`${log} cli`, wall(cli, ['--band', '40M', log]));
+    record(`${log} page`, await pageImport(page, log));
+    shapes.set(log, await page.evaluate(() => inputLines.count));
+    for (const [index, search] of kSearches.entries()) {
+      record(`${log} cli ${search}`, wall(cli, ['--band', '40M', '--search', search, log]));
+      record(`${log} page ${search}`, await timeInPage(page, index));
+      if (run === 0) record(`${log} lines ${search}`, await page.evaluate(() => resultLines.count));
+    }
+  }
 }
-const heap = await page.metrics();
 const [core] = page.workers();
-const wasm = core ? await core.evaluate(() => HEAPU8.length) : 0;
+const wasmMB = core ? (await core.evaluate(() => HEAPU8.length)) / 1e6 : 0;
+const heapMB = (await page.metrics()).JSHeapUsedSize / 1e6;
+const peakMB = rendererPeakMB();
 await chromium.close();
 await server.close();
-console.log(`${calls} calls, ${lines} lines of pairs; median of ${runs} runs, seconds`);
-const m = (key) => median(times[key]).toFixed(2);
-console.log('| | page (chromium) | vorantis-cli --progress | vorantis-cli |');
-console.log('|---|---|---|---|');
-console.log(`| import, 40M | ${m('pageImport')} | ${m('cliBar')} | ${m('cliImport')} |`);
-console.log(`| pairs | ${m('pageSearch')} (search alone) | | ${m('cliSearch')} (import and search) |`);
-console.log(`page's script heap ${(heap.JSHeapUsedSize / 1e6).toFixed(1)} MB, ` +
-  `the worker's WebAssembly memory ${(wasm / 1e6).toFixed(0)} MB`);
+
+const f = (seconds) => seconds.toFixed(3);
+console.log(`${runs} interleaved runs; wall seconds, min and median; ratio = page / vorantis-cli (medians).`);
+for (const log of logs) {
+  const mb = readFileSync(log).length / 1e6;
+  console.log(`\n### ${basename(log)}: ${mb.toFixed(1)} MB, ${shapes.get(log)} distinct 40M SSB calls\n`);
+  console.log('| Step | cat | vorantis-cli | page | page / cli |');
+  console.log('|---|---:|---:|---:|---:|');
+  const c = times.get(`${log} cat`);
+  const i = times.get(`${log} cli`);
+  const p = times.get(`${log} page`);
+  console.log(`| import, 40M | ${f(min(c))} / ${f(median(c))} | ${f(min(i))} / ${f(median(i))} | ` +
+    `${f(min(p))} / ${f(median(p))} | ${(median(p) / median(i)).toFixed(2)} |`);
+  for (const search of kSearches) {
+    // The CLI's search alone: its run less the import, never below a millisecond.
+    const s = times.get(`${log} cli ${search}`).map((t) => Math.max(0.001, t - median(i)));
+    const q = times.get(`${log} page ${search}`);
+    const lines = times.get(`${log} lines ${search}`)[0];
+    console.log(`| ${search} (${lines} lines) | | ${f(min(s))} / ${f(median(s))} | ` +
+      `${f(min(q))} / ${f(median(q))} | ${(median(q) / median(s)).toFixed(2)} |`);
+  }
+}
+console.log(`\nThe tab's memory at the end: the worker's WebAssembly memory ${wasmMB.toFixed(0)} MB, ` +
+  `the page's script heap ${heapMB.toFixed(1)} MB; the renderer's peak resident memory ` +
+  `${peakMB.toFixed(0)} MB.`);

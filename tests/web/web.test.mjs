@@ -16,6 +16,7 @@ import {gzipSync} from 'node:zlib';
 import {join, resolve} from 'node:path';
 import {serve} from './server.mjs';
 import {chooseBand, command, importFile, launch, list, open, search} from './browser.mjs';
+import {importNote, parseStats} from './oracle.mjs';
 
 const root = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../..');
 const site = resolve(process.env.VORANTIS_SITE || join(root, 'build-web/site'));
@@ -34,24 +35,6 @@ async function cliNotes() {
 function cliOutput(args) {
   return execFileSync('sh', ['-c', '"$0" "$@" 2>"$ERRFILE"', cli, ...args],
     {maxBuffer: 1 << 30, env: {...process.env, ERRFILE: errFile}});
-}
-
-// The note an empty input list shows, from the counts of vorantis-cli --stats.
-function expectedImportNote(name, band, stats) {
-  const n = Object.fromEntries(stats.trim().split(', ').map((part) => {
-    const words = part.split(' ');
-    return [words.slice(0, -1).join(' '), Number(words.at(-1))];
-  }));
-  if (n.records === 0) return `No ADIF records in ${name}`;
-  if (n.kept > 0) return '';
-  const count = (k, one, many) => `${k} ${k === 1 ? one : many}`;
-  const reasons = [count(n.records, 'record', 'records')];
-  if (n['invalid call'] > 0) reasons.push(`${n['invalid call']} without a valid call`);
-  if (n['invalid band'] > 0) reasons.push(`${n['invalid band']} without a known band`);
-  if (n['invalid mode'] > 0) reasons.push(`${n['invalid mode']} without a known mode`);
-  if (n['in other modes'] > 0) reasons.push(`${n['in other modes']} in other modes`);
-  if (n['other band or mode'] > 0) reasons.push(`${n['other band or mode']} on other bands or modes`);
-  return `No ${band} SSB contacts in ${name}: ${reasons.join(', ')}`;
 }
 
 let server;
@@ -98,7 +81,7 @@ describe('the page gives the lines of vorantis-cli', async () => {
         assert.deepEqual(calls.bytes, cliOutput(['--band', band, '--stats', path]),
           `${band}: the input list`);
         const stats = await cliNotes();
-        assert.equal(calls.note, expectedImportNote(log, band, stats), `${band}: the list's note`);
+        assert.equal(calls.note, importNote(log, band, parseStats(stats)), `${band}: the list's note`);
         for (const [index, name] of kSearches.entries()) {
           await search(page, index);
           const found = await list(page, 'results');
@@ -122,7 +105,7 @@ describe('commands', () => {
     await search(fresh, 0);
     const found = await list(fresh, 'results');
     assert.equal(found.bytes.length, 0);
-    assert.equal(found.note, 'No pairs among 0 calls');
+    assert.equal(found.note, 'Import a log first, then search its calls');
     assert.equal(await fresh.$eval('#search-caption', (e) => e.textContent), 'Results for Pairs');
     assert.equal(await fresh.$eval('#results', (e) => e.getAttribute('aria-labelledby')),
       'search-caption');
@@ -224,6 +207,87 @@ describe('commands', () => {
   });
 });
 
+// Drops Files ({name, text}) on the page as a person drops them from a file
+// manager, and waits for the command they start.
+async function drop(page, files) {
+  await command(page, () => page.evaluate((files) => {
+    const data = new DataTransfer();
+    for (const {name, text} of files) data.items.add(new File([text], name));
+    for (const type of ['dragenter', 'dragover', 'drop'])
+      document.querySelector('#results').dispatchEvent(
+        new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
+  }, files));
+}
+
+async function errorText(page) {
+  if (!(await page.$('#error[open]'))) return '';
+  const text = await page.$eval('#error-text', (e) => e.textContent);
+  await page.click('#error button');
+  return text;
+}
+
+describe('as the window does', () => {
+  const record = '<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor>\n';
+
+  test('a drop that cannot be taken says why and leaves the lists', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await chooseBand(fresh, '40M');
+    await drop(fresh, [{name: 'kept.adi', text: record}]);
+    for (const [files, why] of [
+      [[{name: 'a.adi', text: record}, {name: 'b.adi', text: record}],
+        'Drop one log at a time: 2 files were dropped'],
+      [[{name: 'log.txt', text: record}], '"log.txt" is not named as an ADIF log: .adi or .adif, also with .gz'],
+    ]) {
+      await drop(fresh, files);
+      assert.equal(await errorText(fresh), why);
+      assert.equal((await list(fresh, 'input-list')).bytes.toString(), 'Q7XYZ\n', `${why}: the list stays`);
+    }
+  });
+
+  test('a log dropped before any band waits for one, and is read when one is chosen', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await drop(fresh, [{name: 'waiting.adi', text: record}]);
+    assert.equal((await list(fresh, 'input-list')).note, 'Choose a band to import waiting.adi');
+    await chooseBand(fresh, '40M');
+    assert.equal((await list(fresh, 'input-list')).bytes.toString(), 'Q7XYZ\n');
+  });
+
+  test('the progress dialog stays shut for work that ends at once', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await fresh.evaluate(() => {
+      window.dialogOpened = false;
+      new MutationObserver(() => (window.dialogOpened ||= document.querySelector('#progress').open))
+        .observe(document.querySelector('#progress'), {attributes: true});
+    });
+    const small = join(scratch, 'nine-contacts.adi');
+    await writeFile(small, record.repeat(9));
+    await chooseBand(fresh, '40M');
+    await importFile(fresh, small);
+    for (let index = 0; index < 6; ++index) await search(fresh, index);
+    assert.equal(await fresh.evaluate(() => window.dialogOpened), false);
+  });
+
+  test('a list with lines is described by its counts, an empty one by its note', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    const small = join(scratch, 'one-call.adi');
+    await writeFile(small, record);
+    await chooseBand(fresh, '40M');
+    await importFile(fresh, small);
+    await search(fresh, 0);
+    const described = (id) => fresh.$eval(`#${id}`, (e) => ({
+      by: e.getAttribute('aria-describedby'), description: e.getAttribute('aria-description'),
+      note: e.querySelector('.note').textContent}));
+    assert.deepEqual(await described('input-list'), {by: null,
+      description: 'one-call.adi on 40M: 1 record read, 1 SSB contact kept, 1 distinct call', note: ''});
+    assert.deepEqual(await described('results'), {by: 'results-note', description: null,
+      note: 'No pairs among 1 call'});
+  });
+});
+
 // Calls with pairs, three of a kind, flushes and a royal-flush note, on 75M
 // (logged as 80M).
 const kHandsLog = ['Q7XYZ', 'Q5XYZ', 'Q9XYZ/P', 'S53MM', 'S57MM', 'Q7AAA', 'Q2ABC', 'Q1XAB', 'Q2AB',
@@ -322,55 +386,34 @@ describe('a long list', () => {
   });
 });
 
-describe('a new worker', () => {
-  test('rebuilt from the input list, as after Cancel, gives the lines of vorantis-cli', async () => {
-    const log = join(scratch, 'hands.adi');
-    await writeFile(log, kHandsLog);
-    await chooseBand(page, '75M');
-    await importFile(page, log);
-    await page.evaluate(() => {
-      endWorker();
-      worker.postMessage({rebuild: inputLines.allBytes().slice()});
-    });
-    for (const [index, name] of kSearches.entries()) {
-      await search(page, index);
-      assert.deepEqual((await list(page, 'results')).bytes,
-        cliOutput(['--band', '75M', '--search', name, log]), name);
-    }
-    const notes = await cliNotes();
-    assert.ok(notes.includes('CA'));
-    assert.ok((await page.$eval('#memo', (memo) => memo.value)).endsWith(notes.trimEnd()));
-  });
-});
-
 describe('Cancel during a search', () => {
-  test('keeps the complete groups that arrived, and the next search has its index', async () => {
-    const log = join(scratch, 'hands.adi');
-    await writeFile(log, kHandsLog);
-    await chooseBand(page, '75M');
+  test('keeps the complete groups written before it, says so, and the next search runs whole', async () => {
+    // Royal flushes among 2 x 5000 calls that share their full calls: 25
+    // million lines, more than a search writes before Cancel.
+    const log = join(scratch, 'many-royal-flushes.adi');
+    const calls = [];
+    for (let i = 0; i < 5000; ++i) calls.push(`Q7XAB${i}`, `Q7XAC${i}`);
+    await writeFile(log, calls.map((call) =>
+      `<call:${call.length}>${call}<band:3>40M<mode:3>SSB<eor>\n`).join(''));
+    await chooseBand(page, '40M');
     await importFile(page, log);
-    // A worker still searching: the page hears a progress start and a block
-    // of lines ending inside a group, and no end.
-    await page.evaluate(() => {
-      window.searching = worker;
-      worker = {postMessage() {}, terminate() { searching.terminate(); }};
-    });
     await command(page, async () => {
-      await page.click('[data-search="0"]');
-      await page.evaluate(() => {
-        listener({type: 'start', caption: 'Searching', total: 500, cancellable: true});
-        listener({type: 'step', position: 20});
-        listener({type: 'lines', bytes: new TextEncoder().encode('Q7XYZ\nQ5XYZ\n------\nS53MM\n')});
-      });
-      await page.waitForSelector('#progress[open]');
+      await page.click('[data-search="5"]');
+      await page.waitForSelector('#progress[open]', {timeout: 60000});
       await page.click('#cancel');
     });
     const kept = await list(page, 'results');
-    assert.equal(kept.bytes.toString(), 'Q7XYZ\nQ5XYZ\n------\n');
-    assert.equal(kept.tooltip, '1 group, 3 lines from 16 calls (cancelled)');
+    assert.ok(kept.bytes.length > 0, 'some lines are kept');
+    assert.ok(kept.bytes.toString('latin1').endsWith('\n------\n'), 'the last line kept ends a group');
+    // The lines kept are the first lines of the whole search.
+    const whole = execFileSync('sh', ['-c', '"$0" --band 40M --search royal-flushes "$1" | head -c "$2"',
+      cli, log, String(kept.bytes.length)], {maxBuffer: 1 << 30});
+    assert.deepEqual(kept.bytes, whole);
+    assert.match(kept.note, /cancelled/, 'the note says the search was cancelled');
+    assert.ok(await page.$eval('#results-note', (note) => !note.hidden), 'the note is shown beside the lines');
     await search(page, 0);
     assert.deepEqual((await list(page, 'results')).bytes,
-      cliOutput(['--band', '75M', '--search', 'pairs', log]));
+      cliOutput(['--band', '40M', '--search', 'pairs', log]));
   });
 });
 

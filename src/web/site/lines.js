@@ -109,7 +109,8 @@ LineStore.utf8 = new TextDecoder('utf-8', {fatal: true});
 // lines as quickly as ten: arrow keys, Page Up/Down, Home/End move, Shift
 // extends the selection, Ctrl+A selects all, Ctrl+C copies the selection.
 // Screen readers see a listbox whose active option is announced with its
-// place in the list; an empty list shows (and is described by) its note.
+// place in the list; an empty list shows (and is described by) its note, a
+// list with lines is described by its counts.
 class LineListView {
   constructor(element, store, onCopy) {
     this.element = element;
@@ -131,7 +132,6 @@ class LineListView {
     this.note.className = 'note';
     this.note.id = element.id + '-note';
     element.append(this.spacer, this.rows, this.note);
-    element.setAttribute('aria-describedby', this.note.id);
     element.addEventListener('scroll', () => this.draw());
     element.addEventListener('keydown', (event) => this.onKey(event));
     element.addEventListener('mousedown', (event) => this.onMouse(event));
@@ -139,18 +139,31 @@ class LineListView {
   }
 
   // After the store changed: the selection starts afresh.
-  reset(note = '', tooltip = '') {
+  reset(note = {}) {
     this.anchor = this.active = -1;
     this.element.scrollTop = 0;
-    this.showNote(note, tooltip);
+    this.showNote(note);
     this.refresh();
   }
 
-  showNote(note, tooltip) {
-    this.note.textContent = this.store.count === 0 ? note : '';
-    this.note.hidden = this.store.count !== 0 || note === '';
+  // Note: the list's note (shown in place of its lines when it has none, and
+  // beside them when WithLines) and tool tip (the counts behind its lines).
+  // The accessible description is the note where it shows, else the counts.
+  showNote({note = '', tooltip = '', withLines = false}) {
+    const shown = note !== '' && (this.store.count === 0 || withLines);
+    this.note.textContent = shown ? note : '';
+    this.note.hidden = !shown;
+    this.element.classList.toggle('with-note', shown && this.store.count !== 0);
     if (tooltip) this.element.title = tooltip;
     else this.element.removeAttribute('title');
+    if (shown) {
+      this.element.setAttribute('aria-describedby', this.note.id);
+      this.element.removeAttribute('aria-description');
+    } else {
+      this.element.removeAttribute('aria-describedby');
+      if (tooltip) this.element.setAttribute('aria-description', tooltip);
+      else this.element.removeAttribute('aria-description');
+    }
   }
 
   // Browsers cap an element's height (Chrome near 33 million pixels, 1.6

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps every file of the site once the page has been visited, so that it
 // opens and works offline, and is answered from here before the network.
-// make web writes the list of files and the version made from their contents.
+// make web writes the list of files and a name made from their contents.
 const kFiles = [@FILES@];
-const kCache = 'vorantis-@VERSION@';
+const kCache = 'vorantis-@CONTENTS@';
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
