@@ -11,9 +11,8 @@
 #include <optional>
 
 #include "Import.h"
+#include "Text.h"
 #include "Usage.h"
-#include "text/ShownName.h"
-#include "text/StrFunct.h"
 
 namespace vorantis::cli {
 namespace {

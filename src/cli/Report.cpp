@@ -2,9 +2,9 @@
 #include "Report.h"
 
 #include "JsonReport.h"
+#include "Text.h"
 #include "TextReport.h"
 #include "TsvReport.h"
-#include "text/ShownName.h"
 
 namespace vorantis::cli {
 

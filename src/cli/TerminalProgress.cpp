@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "DisplayText.h"
-#include "text/ShownName.h"
+#include "Text.h"
 
 namespace vorantis::cli {
 namespace {

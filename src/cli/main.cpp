@@ -20,7 +20,7 @@
 #include "StandardStreams.h"
 #include "Terminal.h"
 #include "TerminalProgress.h"
-#include "text/ShownName.h"
+#include "Text.h"
 
 namespace vorantis::cli {
 namespace {
