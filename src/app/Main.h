@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "HandSearch.h"
-#include "UserDialogs.h"
 #include "Session.h"
+#include "UserDialogs.h"
 
 class QAction;
 class QButtonGroup;
@@ -63,14 +63,14 @@ class TForm1 : public QWidget {
   // with no band chosen, says "No band selected". A dropped log comes here.
   void ImportFile(const QString& Path);
 
-  // The button handlers: Button3 imports, the others search.
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
-  void RoyalFlushBtnClick();
+  // The button handlers, under the design's names of the buttons.
+  void Button3Click();        // "Import ADIF"
+  void Button4Click();        // "Find Pairs"
+  void Button5Click();        // "Find 3 of a Kind"
+  void Button6Click();        // "Find Straights"
+  void Button7Click();        // "Find Flushes"
+  void Button8Click();        // "Find Straight Flushes"
+  void RoyalFlushBtnClick();  // "Find Royal Flushes", whose notes Memo1 shows
 
  protected:
   void closeEvent(QCloseEvent* Event) override;

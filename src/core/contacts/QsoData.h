@@ -37,15 +37,12 @@ enum class ContactVerdict : std::uint8_t { Valid, InvalidCall, InvalidBand, Inva
 // 0; without one Mode is kept).
 ContactVerdict CheckContact(const ContactFields& Fields, std::uint8_t& Band, std::uint8_t& Mode);
 
-// The design's routine for one record text; the import itself reads the
-// fields where they stand and calls CheckContact, the same rules.
-// Fills Qso from one record text. A contact is valid with a call of at least
-// three characters, a recognised band and a recognised mode. When it is not,
-// Reason receives the fault ("INVALID CALL: ", "INVALID BAND: " or
-// "INVALID MODE: ", checked in that order) followed by the whole record text;
-// after a valid contact Reason is left as it was. The band comes from the
-// BAND field, or from FREQ when BAND is missing or empty. A band already set
-// in Qso is kept; a readable MODE field always sets the mode, possibly to 0.
+// The design's routine for one record text, kept beside CheckContact (the
+// same rules, applied by the import to fields read where they stand): fills
+// Qso from Record. When the contact is not valid, Reason receives the fault
+// ("INVALID CALL: ", "INVALID BAND: " or "INVALID MODE: ", checked in that
+// order) followed by the whole record text; after a valid contact Reason is
+// left as it was.
 bool ParseQso(std::string_view Record, std::string& Reason, TQsoData& Qso);
 
 }  // namespace vorantis
