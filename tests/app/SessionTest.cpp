@@ -39,6 +39,7 @@
 #include "LineListView.h"
 #include "Main.h"
 #include "support/Random.h"
+#include "support/SearchOutput.h"
 #include "support/TestLog.h"
 
 using namespace vorantis;
