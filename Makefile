@@ -91,7 +91,7 @@ package: build
 windows:
 	@scripts/install-deps --windows
 	export VORANTIS_QT_WINDOWS="$$(scripts/build-qt-windows | tail -n1)" && \
-	  $(call configure-and-build,windows) && scripts/package-windows build-windows
+	  $(call configure-and-build,windows) && cpack --preset windows
 
 # The Windows build's tests under Wine: the core, reference, hostile and
 # window tests, vorantis-cli.exe against the Linux tool on every sample
