@@ -1,15 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`. Both install
 # what is missing (Debian packages: `make run` only what building and running
-# need), configure and build first. CMAKE_FLAGS, cmake settings such as
-# -DVORANTIS_SAMPLES_DIR=/my/logs, apply to new and existing build folders.
-BUILD_DIR ?= build
-ASAN_DIR ?= build-asan
-WINDOWS_DIR ?= build-windows
+# need), configure and build first. Each build is a preset of
+# CMakePresets.json: `make X` is `cmake --preset X`, `cmake --build --preset X`
+# and, where it has tests, `ctest --preset X`, which any shell can run as well.
+# CMAKE_FLAGS, cmake settings such as -DVORANTIS_SAMPLES_DIR=/my/logs, apply
+# to new and existing build folders; JOBS (default: every core) to the builds
+# and the tests.
 CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+export JOBS
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run check test test-release test-sanitize test-32bit test-fuzz bench fuzz install uninstall package windows test-windows web test-web screenshots clean distclean
+# The configure and build steps of preset $(1); $(2): more build arguments.
+configure-and-build = cmake --preset $(1) $(CMAKE_FLAGS) && cmake --build --preset $(1) -j $(JOBS) $(2)
+# And its tests.
+preset = $(call configure-and-build,$(1)) && ctest --preset $(1) -j $(JOBS)
+
+.PHONY: all deps test-deps build run check test test-release test-sanitize test-32bit test-fuzz bench fuzz install uninstall package windows test-windows web test-web screenshots clean distclean
 
 all: build
 
@@ -19,16 +27,11 @@ deps:
 test-deps:
 	@scripts/install-deps --test
 
-# A new build folder starts without the tests, so that building and running
-# need none of their packages; `make test` turns them on.
-configure: deps
-	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVORANTIS_BUILD_TESTS=OFF -- $(CMAKE_FLAGS)
-
-build: configure
-	cmake --build $(BUILD_DIR)
+build: deps
+	$(call configure-and-build,default)
 
 run: build
-	$(BUILD_DIR)/src/app/vorantis
+	build/src/app/vorantis
 
 # The whole suite, as CI runs it. The release suite runs last so its summary
 # closes the output.
@@ -39,26 +42,18 @@ test: test-fuzz test-sanitize test-32bit test-windows test-web test-release
 check: test-release
 
 test-release: test-deps
-	@scripts/configure $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -- -DVORANTIS_BUILD_TESTS=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR)
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure
+	$(call preset,release)
 
 # Every test again, built with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer.
 test-sanitize: test-deps
-	@scripts/configure $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVORANTIS_SANITIZE=ON -- $(CMAKE_FLAGS)
-	cmake --build $(ASAN_DIR)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-	  ctest --test-dir $(ASAN_DIR) --output-on-failure
+	$(call preset,sanitize)
 
 # The core's tests in a 32-bit x86 build (cmake/linux-i686.cmake), where
 # std::size_t is 32 bits wide as in WebAssembly.
-BUILD32_DIR ?= build-32bit
 test-32bit: test-deps
-	@scripts/configure $(BUILD32_DIR) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/linux-i686.cmake) -DVORANTIS_BUILD_APP=OFF -- $(CMAKE_FLAGS)
-	cmake --build $(BUILD32_DIR) --target vorantis_core_tests
-	$(BUILD32_DIR)/tests/core/vorantis_core_tests
+	$(call configure-and-build,linux-i686,--target vorantis_core_tests)
+	build-32bit/tests/core/vorantis_core_tests
 
 # A short bounded run of each fuzz target, so a crash shows up as a failure.
 test-fuzz: test-deps
@@ -79,76 +74,65 @@ bench: test-deps
 # Whether sudo is needed is asked of the nearest folder that exists: the
 # install makes the prefix itself when it must, and notes that it did.
 install: build
-	@rm -f $(BUILD_DIR)/install_manifest.txt
+	@rm -f build/install_manifest.txt
 	@folder="$(PREFIX)"; while [ ! -d "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
-	if [ -w "$$folder" ]; then cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; \
-	else sudo cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"; fi
-	@rm -f $(BUILD_DIR)/install_manifest.txt 2>/dev/null || sudo rm -f $(BUILD_DIR)/install_manifest.txt
+	if [ -w "$$folder" ]; then cmake --install build --prefix "$(PREFIX)"; \
+	else sudo cmake --install build --prefix "$(PREFIX)"; fi
+	@rm -f build/install_manifest.txt 2>/dev/null || sudo rm -f build/install_manifest.txt
 
 # Removes what `make install PREFIX=...` (or `cmake --install`) put there.
 uninstall:
 	@packaging/uninstall "$(PREFIX)"
 
-# The Debian package, $(BUILD_DIR)/vorantis_VERSION-REVISION_ARCH.deb, built by
+# The Debian package, build/vorantis_VERSION-REVISION_ARCH.deb, built by
 # CPack from what the install puts under /usr. Its file times are those of the
 # last commit (or SOURCE_DATE_EPOCH), so two builds of a commit are the same
 # bytes.
 package: build
-	cmake --build $(BUILD_DIR) --target package
+	cmake --build build --target package
 
-# The Windows distribution, $(WINDOWS_DIR)/Vorantis-VERSION-windows-x86_64.zip,
-# and its installer, $(WINDOWS_DIR)/Vorantis-VERSION-x86_64.msi, cross-built
-# with MinGW-w64. The first run on a machine also builds Qt for
-# Windows from Debian's source (scripts/build-qt-windows) into ~/.cache.
+# The Windows distribution, build-windows/Vorantis-VERSION-windows-x86_64.zip,
+# and its installer, build-windows/Vorantis-VERSION-x86_64.msi, cross-built
+# with MinGW-w64. The first run on a machine also builds Qt for Windows from
+# Debian's source (scripts/build-qt-windows) into ~/.cache; VORANTIS_QT_WINDOWS
+# names that Qt for the presets.
 windows:
-	WINDOWS_BUILD_DIR=$(WINDOWS_DIR) scripts/build-windows -- $(CMAKE_FLAGS)
+	@scripts/install-deps --windows
+	export VORANTIS_QT_WINDOWS="$$(scripts/build-qt-windows | tail -n1)" && \
+	  $(call configure-and-build,windows) && cpack --preset windows
 
 # The Windows build's tests under Wine: the core, reference, hostile and
 # window tests, vorantis-cli.exe against the Linux tool on every sample
-# log, band and output, and the installer of `make windows`. The first run
-# on a machine builds Qt for Windows.
-test-windows: build windows
-	WINDOWS_BUILD_DIR=$(WINDOWS_DIR)-tests VORANTIS_LINUX_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
-	  scripts/build-windows --tests -- -DVORANTIS_WINDOWS_PACKAGE_DIR=$(abspath $(WINDOWS_DIR)) $(CMAKE_FLAGS)
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(WINDOWS_DIR)-tests --output-on-failure
+# log, band and output, and the installer of `make windows`.
+test-windows: windows
+	@scripts/install-deps --test --windows
+	$(call configure-and-build,default,--target vorantis-cli)
+	export VORANTIS_QT_WINDOWS="$$(scripts/build-qt-windows | tail -n1)" && \
+	  $(call preset,windows-tests)
 
-# Vorantis in the browser: the static site in $(WEB_DIR)/site, built with
+# Vorantis in the browser: the static site in build-web/site, built with
 # emscripten. test-web runs the core's unit tests under node as WebAssembly,
-# then drives the page in headless chromium against this build's
-# vorantis-cli on the sample logs (the folder of -DVORANTIS_SAMPLES_DIR in
-# CMAKE_FLAGS, by default ../shared/adif-samples). Under node the core's
-# tests leave out those of named pipes, which need a second thread writing.
-WEB_DIR ?= build-web
-SAMPLES_DIR = $(or $(patsubst -DVORANTIS_SAMPLES_DIR=%,%,$(filter -DVORANTIS_SAMPLES_DIR=%,$(CMAKE_FLAGS))),$(abspath ../shared/adif-samples))
-WEB_NODE_SKIPS := ImportReading.CancelStopsTheWaitForASilentPipe:ImportReading.ReadsWhatASlowPipeSendsToItsEnd
-WEB_NODE_SKIPS := $(WEB_NODE_SKIPS):LogForms.ANamedPipeWaitsForALateWriter
-WEB_NODE_SKIPS := $(WEB_NODE_SKIPS):LogForms.CancelEndsTheWaitForAWriterThatNeverComes
-WEB_NODE_SKIPS := $(WEB_NODE_SKIPS):LogForms.APipeIsReadOnceInBlocksUpToItsCtrlZ
-
+# then drives the page in headless chromium against the release build's
+# vorantis-cli on the sample logs.
 web:
 	@scripts/install-deps --web
-	WEB_BUILD_DIR=$(WEB_DIR) scripts/build-web --site
+	$(call configure-and-build,web)
 
-test-web: test-deps configure
-	cmake --build $(BUILD_DIR) --target vorantis-cli
-	WEB_BUILD_DIR=$(WEB_DIR) VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) scripts/build-web
-	node $(WEB_DIR)/tests/core/vorantis_core_tests.js --gtest_filter=-$(WEB_NODE_SKIPS)
-	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	VORANTIS_SITE=$(abspath $(WEB_DIR))/site VORANTIS_CLI=$(abspath $(BUILD_DIR))/src/cli/vorantis-cli \
-	  VORANTIS_SAMPLES_DIR=$(SAMPLES_DIR) node --test tests/web/web.test.mjs tests/web/session.test.mjs
+test-web: test-deps
+	$(call configure-and-build,default,--target vorantis-cli)
+	$(call preset,web-tests)
 
 # The README's pictures of the window and the page, docs/window.png and
 # docs/page.png, made from a sample log: run it after a change to how either
 # looks, and commit them. Not part of `make test`.
 screenshots: build web
-	BUILD_DIR=$(BUILD_DIR) WEB_BUILD_DIR=$(WEB_DIR) scripts/screenshots
+	scripts/screenshots
 
 # The build folders of this clone.
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BUILD32_DIR) $(WINDOWS_DIR) $(WINDOWS_DIR)-tests $(WEB_DIR) build-fuzz build-bench
+	rm -rf build build-asan build-32bit build-windows build-windows-tests build-web build-fuzz build-bench
 
-# And the cache that every clone on this machine shares: Qt and GoogleTest
-# built for Windows (about 460 MB; the next `make windows` or `make test`
-# builds Qt again, about 20 minutes).
+# And the cache that every clone on this machine shares: Qt built for Windows
+# (about 460 MB; the next `make windows` or `make test` builds Qt again).
 distclean: clean
 	rm -rf "$${XDG_CACHE_HOME:-$$HOME/.cache}/vorantis"

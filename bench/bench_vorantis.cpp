@@ -31,6 +31,7 @@
 #include "Progress.h"
 #include "hands/CallIndex.h"
 #include "reference/Reference.h"
+#include "support/SearchOutput.h"
 #include "support/TempDir.h"
 #include "support/WholeFile.h"
 

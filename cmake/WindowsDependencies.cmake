@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Windows builds (MinGW-w64 cross-compilation): the libraries come from the
-# prefixes the build script hands over (the cross-built Qt and GoogleTest),
-# except nlohmann-json.
+# Windows builds (MinGW-w64 cross-compilation): Qt comes from the prefixes of
+# VORANTIS_WINDOWS_PREFIXES (the presets name the cross-built Qt of
+# scripts/build-qt-windows there), GoogleTest is built with the tests
+# (tests/CMakeLists.txt), nlohmann-json is the host's.
 list(APPEND CMAKE_FIND_ROOT_PATH ${VORANTIS_WINDOWS_PREFIXES})
 
 # nlohmann-json is header-only, so the host's Debian package serves. Its CMake

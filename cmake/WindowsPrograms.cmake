@@ -48,4 +48,6 @@ if(TARGET vorantis)
   set_target_properties(vorantis PROPERTIES WIN32_EXECUTABLE ON)
   vorantis_windows_resources(vorantis "Vorantis" ${ico})
   add_dependencies(vorantis vorantis_icon)
+
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsDistribution.cmake)
 endif()

@@ -12,4 +12,4 @@ set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 # Debian's libraries here are 64-bit ones: no zlib (the 64-bit build tests
 # gzip logs), and GoogleTest built from Debian's sources with these flags.
 set(CMAKE_DISABLE_FIND_PACKAGE_ZLIB ON)
-set(VORANTIS_GTEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built with the project")
+set(VORANTIS_GTEST_FROM_SOURCES ON)

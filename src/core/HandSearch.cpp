@@ -43,28 +43,4 @@ bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputC
   return true;
 }
 
-namespace {
-
-class LineCollector : public ResultSink {
- public:
-  LineCollector(const CallIndex& index, SearchOutput& output) : index_(index), output_(output) {}
-  void AddCall(std::size_t Entry) override { output_.Lines.push_back(index_.FullCall(Entry)); }
-  void AddSeparator() override { output_.Lines.emplace_back(kGroupSeparator); }
-  void AddTrace(std::string_view Line) override { output_.Trace.emplace_back(Line); }
-
- private:
-  const CallIndex& index_;
-  SearchOutput& output_;
-};
-
-}  // namespace
-
-SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
-                           ProgressSink& Progress) {
-  SearchOutput output;
-  LineCollector collector(Index, output);
-  output.Cancelled = !RunHandSearch(Search, Index, InputCount, Progress, collector);
-  return output;
-}
-
 }  // namespace vorantis

@@ -7,9 +7,7 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "Progress.h"
 #include "hands/CallIndex.h"
@@ -43,14 +41,5 @@ const HandSearchInfo& InfoOf(HandSearch Search);
 // Runs Search, handing its lines to Results; false when cancelled.
 bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                    ProgressSink& Progress, ResultSink& Results);
-
-// The lines of a search, collected: for tests and small outputs.
-struct SearchOutput {
-  std::vector<std::string> Lines;
-  std::vector<std::string> Trace;
-  bool Cancelled = false;
-};
-SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
-                           ProgressSink& Progress);
 
 }  // namespace vorantis

@@ -18,6 +18,7 @@
 #include "support/LogForms.h"
 #include "support/Printing.h"
 #include "support/RecordingProgress.h"
+#include "support/SearchOutput.h"
 #include "text/StrFunct.h"
 
 namespace vorantis::properties {

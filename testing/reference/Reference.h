@@ -21,6 +21,7 @@
 #include "Import.h"
 #include "Progress.h"
 #include "hands/CallIndex.h"
+#include "support/SearchOutput.h"
 
 namespace vorantis::reference {
 

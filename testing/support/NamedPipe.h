@@ -14,6 +14,15 @@
 
 namespace vorantis::testing {
 
+// Why the tests of named pipes cannot run on this platform, or empty where
+// they can. Under node (the browser build's tests) the program has one
+// thread: no writer can come while a read waits.
+#ifdef __EMSCRIPTEN__
+inline constexpr std::string_view kNoNamedPipes = "node runs the tests on a single thread";
+#else
+inline constexpr std::string_view kNoNamedPipes;
+#endif
+
 class NamedPipe {
  public:
   explicit NamedPipe(std::string_view Purpose = "pipe")

@@ -48,6 +48,7 @@
 #include "support/HandLog.h"
 #include "support/LogForms.h"
 #include "support/Random.h"
+#include "support/SearchOutput.h"
 #include "support/TestLog.h"
 
 using namespace vorantis;

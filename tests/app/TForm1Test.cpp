@@ -44,6 +44,7 @@
 #include "Main.h"
 #include "Progress_U.h"
 #include "UserDialogs.h"
+#include "support/SearchOutput.h"
 #include "support/TestLog.h"
 
 using namespace vorantis;

@@ -26,6 +26,7 @@ using testing::TempDir;
 constexpr std::size_t kKiB = 1024;
 
 #ifndef _WIN32
+using testing::kNoNamedPipes;
 using testing::NamedPipe;
 
 #endif
@@ -90,6 +91,7 @@ TEST(ImportReading, CancelStopsTheWaitForASilentPipe) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no named pipes of this kind";
 #else
+  if (!kNoNamedPipes.empty()) GTEST_SKIP() << kNoNamedPipes;
   NamedPipe pipe;
   const int writer = ::open(pipe.Path().c_str(), O_RDWR | O_CLOEXEC);  // a writer that stays
   ASSERT_GE(writer, 0);
@@ -108,6 +110,7 @@ TEST(ImportReading, ReadsWhatASlowPipeSendsToItsEnd) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no named pipes of this kind";
 #else
+  if (!kNoNamedPipes.empty()) GTEST_SKIP() << kNoNamedPipes;
   NamedPipe pipe;
   int writer = ::open(pipe.Path().c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(writer, 0);

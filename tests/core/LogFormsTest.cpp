@@ -397,11 +397,13 @@ TEST(LogForms, AnAdifLogWithoutRecordsIsALog) {
 }
 
 #ifndef _WIN32
+using testing::kNoNamedPipes;
 using testing::NamedPipe;
 
 // A writer that opens the pipe only after a while: the import waits for it
 // (with and without a display) instead of taking the pipe for empty.
 TEST(LogForms, ANamedPipeWaitsForALateWriter) {
+  if (!kNoNamedPipes.empty()) GTEST_SKIP() << kNoNamedPipes;
   for (const bool totals : {true, false}) {
     NamedPipe pipe;
     const std::string log = Header() + Qso("Q7XYZ") + Qso("Q5XYZ");
@@ -428,6 +430,7 @@ TEST(LogForms, ANamedPipeWaitsForALateWriter) {
 // A writer that never comes: the wait goes on, the window runs, and Cancel
 // ends it.
 TEST(LogForms, CancelEndsTheWaitForAWriterThatNeverComes) {
+  if (!kNoNamedPipes.empty()) GTEST_SKIP() << kNoNamedPipes;
   NamedPipe pipe;
   RecordingProgress progress(3);
   const ImportResult result = ImportAdifFile(pipe.Path(), kBand40M, progress);
@@ -439,6 +442,7 @@ TEST(LogForms, CancelEndsTheWaitForAWriterThatNeverComes) {
 // phase without a total; what follows a Ctrl-Z is not read at all, so the
 // writer is left with the rest unread.
 TEST(LogForms, APipeIsReadOnceInBlocksUpToItsCtrlZ) {
+  if (!kNoNamedPipes.empty()) GTEST_SKIP() << kNoNamedPipes;
   NamedPipe pipe;
   std::string log = Header();
   while (log.size() < 3 * internal::kBlockSize) log += Qso("Q7XYZ");

@@ -5,6 +5,7 @@
 #include "hands/CallIndex.h"
 #include "support/CaseNames.h"
 #include "support/RecordingProgress.h"
+#include "support/SearchOutput.h"
 
 namespace vorantis {
 namespace {

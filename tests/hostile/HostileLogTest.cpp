@@ -24,6 +24,7 @@
 #ifndef _WIN32
 #include "support/RunProgram.h"
 #endif
+#include "support/SearchOutput.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 

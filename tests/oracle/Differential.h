@@ -13,6 +13,7 @@
 #include "HandSearch.h"
 #include "hands/CallIndex.h"
 #include "support/Printing.h"
+#include "support/SearchOutput.h"
 
 namespace vorantis::testing {
 

@@ -11,12 +11,6 @@ void CallIndex::Clear() {
   SuffixList.clear();
 }
 
-void CallIndex::Add(std::string PrefixLetters, std::string Prefix, std::string Suffix) {
-  PrefixLetterList.push_back(std::move(PrefixLetters));
-  PrefixList.push_back(std::move(Prefix));
-  SuffixList.push_back(std::move(Suffix));
-}
-
 void BuildCallIndex(const std::vector<std::string>& InputList, CallIndex& Index) {
   Index.PrefixLetterList.reserve(Index.PrefixLetterList.size() + InputList.size());
   Index.PrefixList.reserve(Index.PrefixList.size() + InputList.size());

@@ -25,7 +25,6 @@ struct CallIndex {
   std::size_t Count() const { return PrefixLetterList.size(); }
   std::string FullCall(std::size_t K) const { return PrefixList[K] + SuffixList[K]; }
   void Clear();
-  void Add(std::string PrefixLetters, std::string Prefix, std::string Suffix);
 };
 
 // Appends one entry for every item of InputList longer than two characters,

@@ -3,14 +3,7 @@
 
 namespace vorantis {
 
-ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Looked)
-    : index_(Index), sink_(Sink) {
-  if (Looked == LookedOver::No) return;
-  classes_.emplace(Index);
-  written_.assign(classes_->Count(), false);
-  for (std::size_t k = 0; k < Index.Count() && !separatorClass_; ++k)
-    if (ReadsAsSeparator(k)) separatorClass_ = classes_->Of(k);
-}
+ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink) : index_(Index), sink_(Sink) {}
 
 ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink,
                          std::span<const std::uint32_t> Entries)
@@ -28,7 +21,7 @@ bool ResultLines::ReadsAsSeparator(std::size_t Entry) const {
          kGroupSeparator.starts_with(prefix) && kGroupSeparator.ends_with(suffix);
 }
 
-void ResultLines::Written(std::uint32_t Class) {
+void ResultLines::MarkWritten(std::uint32_t Class) {
   if (classes_) written_[Class] = true;
 }
 
@@ -38,13 +31,13 @@ void ResultLines::AddCall(std::size_t Entry) {
   sink_.AddCall(Entry);
   if (!classes_) return;
   const std::uint32_t written = classes_->Of(Entry);
-  Written(written);
+  MarkWritten(written);
   lastIsSeparator_ = separatorClass_ && written == *separatorClass_;
 }
 
 void ResultLines::AddSeparator() {
   sink_.AddSeparator();
-  if (separatorClass_) Written(*separatorClass_);
+  if (separatorClass_) MarkWritten(*separatorClass_);
   lastIsSeparator_ = true;
 }
 

@@ -3,9 +3,9 @@
 // a ResultSink. The rule of a group lives here: its full calls, then the
 // separator. Searches that look the list over before they append (pairs and
 // the three-letter hands: "does it already hold this line, without regard to
-// letter case?", "is its last line the separator?") say so when they make
-// it: then the written full calls are remembered by their case-folded class,
-// never as strings.
+// letter case?", "is its last line the separator?") make it with the entries
+// it can hold: then the written full calls are remembered by their
+// case-folded class, never as strings.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +22,8 @@ namespace vorantis {
 
 class ResultLines {
  public:
-  enum class LookedOver { No, Yes };
-  ResultLines(const CallIndex& Index, ResultSink& Sink, LookedOver Looked = LookedOver::No);
+  // A list that is not looked over: its lines are only handed on.
+  ResultLines(const CallIndex& Index, ResultSink& Sink);
   // A list looked over that can hold only the full calls of Entries: the
   // classes are made for those alone.
   ResultLines(const CallIndex& Index, ResultSink& Sink, std::span<const std::uint32_t> Entries);
@@ -36,11 +36,11 @@ class ResultLines {
   // than two calls: then as AddGroup does, otherwise nothing.
   void AddGroupOfMoreThanTwo(std::span<const std::uint32_t> Entries);
 
-  // For a list made LookedOver::Yes: appends the full call of Entry unless
-  // an equal line is already listed.
+  // For a list looked over: appends the full call of Entry unless an equal
+  // line is already listed.
   void AddCallOnce(std::size_t Entry);
-  // For a list made LookedOver::Yes: appends the separator unless it is the
-  // last line already.
+  // For a list looked over: appends the separator unless it is the last
+  // line already.
   void CloseGroup();
 
   // Whether the sink can take no more lines.
@@ -48,7 +48,7 @@ class ResultLines {
 
  private:
   void AddSeparator();
-  void Written(std::uint32_t Class);
+  void MarkWritten(std::uint32_t Class);
   bool ReadsAsSeparator(std::size_t Entry) const;
 
   const CallIndex& index_;
