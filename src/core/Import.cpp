@@ -70,11 +70,7 @@ ImportResult CountFileText(int fd, const platform::FileInfo& info, std::string_v
   progress.Start("Reading ADIF file: " + std::string(name), BlocksOf(info), true);
   internal::DescriptorSource raw(fd, true, progress);
   internal::ReadingSteps steps(raw, progress);
-  internal::LineCountingPass pass(&steps);
-  const TextRead read = internal::ReadLogText(raw, internal::kLargestLog + 1, pass);
-  if (read.End != TextEnd::Ended) return NotRead(read, WithStatus(ImportStatus::Cancelled));
-  counted = {pass.Lines(), pass.Length()};
-  return {};
+  return internal::CountText(raw, counted, &steps);
 }
 
 // Reads the text of a log from Fd, where it stands, and imports it. A display
@@ -109,8 +105,8 @@ ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t
 
 namespace internal {
 
-ImportResult CountText(ByteSource& Source, CountedText& Counted) {
-  LineCountingPass pass(nullptr);
+ImportResult CountText(ByteSource& Source, CountedText& Counted, ReadingSteps* Steps) {
+  LineCountingPass pass(Steps);
   const TextRead read = ReadLogText(Source, kLargestLog + 1, pass);
   if (read.End != TextEnd::Ended) return NotRead(read, WithStatus(ImportStatus::Cancelled));
   Counted = {pass.Lines(), pass.Length()};
