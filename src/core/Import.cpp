@@ -73,6 +73,16 @@ ImportResult CountFileText(int fd, const platform::FileInfo& info, std::string_v
   return internal::CountText(raw, counted, &steps);
 }
 
+// Imports a regular file decoded as it is read (gzip, UTF-16) from Raw in one
+// pass, its first phase a step per block of the file.
+ImportResult ImportDecoded(internal::DescriptorSource& raw, const platform::FileInfo& info,
+                           std::uint8_t band, std::string_view name, ProgressSink& progress) {
+  internal::ImportRun run(band, name, progress);
+  internal::ReadingSteps steps(raw, progress);
+  run.BeginPerBlock(BlocksOf(info), steps);
+  return ReadAndImport(raw, internal::kLargestLog + 1, run);
+}
+
 // Reads the text of a log from Fd, where it stands, and imports it. A display
 // that shows totals gets the first phase's (the lines) from a first, quicker
 // pass over a regular file, read again from where it stood; a log decoded as
@@ -88,12 +98,7 @@ ImportResult ImportInBlocks(int fd, const platform::FileInfo& info, std::uint8_t
   if (!platform::Tell(fd, start)) return UnreadableError(errno);
   const bool decodes = DecodesAsRead(fd, progress);
   if (!platform::SeekTo(fd, start)) return UnreadableError(errno);
-  if (decodes) {
-    internal::ImportRun run(band, name, progress);
-    internal::ReadingSteps steps(raw, progress);
-    run.BeginPerBlock(BlocksOf(info), steps);
-    return ReadAndImport(raw, internal::kLargestLog + 1, run);
-  }
+  if (decodes) return ImportDecoded(raw, info, band, name, progress);
   CountedText counted;
   ImportResult counting = CountFileText(fd, info, name, progress, counted);
   if (counting.Status != ImportStatus::Done) return counting;
