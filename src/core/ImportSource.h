@@ -19,10 +19,12 @@ struct CountedText {
   std::uint64_t Length = 0;  // of the text up to its first Ctrl-Z
 };
 
+class ReadingSteps;
+
 // Reads the text of the log Source gives (decoded as a file is: gzip,
-// UTF-16) and counts its lines, taking no step: a result that is not Done
-// says why it was not counted.
-ImportResult CountText(ByteSource& Source, CountedText& Counted);
+// UTF-16) and counts its lines, taking the Steps of every block but the last
+// (none when null): a result that is not Done says why it was not counted.
+ImportResult CountText(ByteSource& Source, CountedText& Counted, ReadingSteps* Steps = nullptr);
 
 // Imports the log that Source gives, decoded as a file is. With Counted
 // (from a first pass over the same bytes), the first phase has the lines

@@ -66,7 +66,6 @@ class ProgressCounter : public ProgressSink {
 
   std::size_t Position() const { return FPosition; }
   std::size_t Total() const { return FTotal; }
-  std::size_t StepSize() const { return FStepSize; }
   bool Cancellable() const { return FCancellable; }
 
  protected:

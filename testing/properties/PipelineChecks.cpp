@@ -12,11 +12,12 @@
 
 #include "HandSearch.h"
 #include "Import.h"
-#include "support/ImportBytes.h"
 #include "adif/AdifRecords.h"
 #include "reference/Reference.h"
+#include "support/ImportBytes.h"
 #include "support/LogForms.h"
 #include "support/Printing.h"
+#include "support/RecordList.h"
 #include "support/RecordingProgress.h"
 #include "support/SearchOutput.h"
 #include "text/StrFunct.h"

@@ -2,7 +2,9 @@
 #include "support/RecordList.h"
 
 #include "adif/AdifRecords.h"
+#include "adif/LineCounter.h"
 #include "adif/RecordScanner.h"
+#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
@@ -42,6 +44,16 @@ bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSi
     if (Progress.Cancelled()) return false;
   }
   return true;
+}
+
+std::size_t CountLines(std::string_view FileBytes) {
+  LineCounter counter;
+  counter.Add(UpToCtrlZ(FileBytes));
+  return counter.Total();
+}
+
+bool HasEndOfRecord(std::string_view Text) {
+  return UpperCaseStr(Text).find("<EOR>") != std::string::npos;
 }
 
 }  // namespace vorantis

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The record texts of a whole log at once, as the assembly of
-// adif/AdifRecords.h gives them: for the tests of the assembly and of the
-// record scanner. (The import finds its records block by block.)
+// The record texts and the lines of a whole log at once, as the assembly of
+// adif/AdifRecords.h gives them: for the tests of the assembly, of the record
+// scanner and of the line counter. (The import finds its records and counts
+// its lines block by block.)
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +33,12 @@ class RecordList {
 // and stops, returning false, as soon as Progress.Cancelled() says so after a
 // step.
 bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSink& Progress);
+
+// Number of lines in the file's bytes, as the assembly counts them.
+std::size_t CountLines(std::string_view FileBytes);
+
+// True when the text holds "<EOR>" in any letter case; the import's record
+// scanner finds the same tags without upper-casing anything.
+bool HasEndOfRecord(std::string_view Text);
 
 }  // namespace vorantis

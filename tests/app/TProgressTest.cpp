@@ -20,6 +20,7 @@
 #include "DesktopFont.h"
 #include "Import.h"
 #include "Progress_U.h"
+#include "support/StepSize.h"
 #include "support/TestLog.h"
 
 using vorantis::TProgress;
@@ -222,7 +223,7 @@ class TProgressTest : public QObject {
   }
 
   void emptyRunLetsEventsRunAtEveryStep() {
-    TProgress dialog;
+    vorantis::testing::WithStepSize<TProgress> dialog;
     dialog.Start("Finding pairs", 0, true);
     QCOMPARE(dialog.StepSize(), std::size_t{0});
     for (int step = 0; step < 3; ++step) {

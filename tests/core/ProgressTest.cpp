@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "Progress.h"
+#include "support/StepSize.h"
 
 namespace vorantis {
 namespace {
 
-class CountingDisplay : public ProgressCounter {
+class CountingDisplay : public testing::WithStepSize<ProgressCounter> {
  public:
   std::vector<std::size_t> Redraws;
   std::vector<std::string> Captions;

@@ -7,7 +7,6 @@
 #include "text/TextEnds.h"
 
 namespace vorantis {
-namespace {}  // namespace
 
 std::string UpperCaseTags(std::string_view Line) {
   std::string result(Line);
@@ -21,10 +20,6 @@ std::string UpperCaseTags(std::string_view Line) {
       c = UpperCaseChar(c);
   }
   return result;
-}
-
-bool HasEndOfRecord(std::string_view Text) {
-  return UpperCaseStr(Text).find("<EOR>") != std::string::npos;
 }
 
 std::string_view UpToCtrlZ(std::string_view Bytes) {

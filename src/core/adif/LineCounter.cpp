@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif/LineCounter.h"
 
-#include "adif/AdifRecords.h"
-
 namespace vorantis {
 namespace {
 
@@ -36,12 +34,6 @@ void LineCounter::Add(std::string_view Piece) {
   lines_ += count(Piece.data(), Piece.size(), crBefore_);
   crBefore_ = Piece.back() == '\r';
   openLine_ = Piece.back() != '\r' && Piece.back() != '\n';
-}
-
-std::size_t CountLines(std::string_view FileBytes) {
-  LineCounter counter;
-  counter.Add(UpToCtrlZ(FileBytes));
-  return counter.Total();
 }
 
 }  // namespace vorantis

@@ -29,9 +29,6 @@ class LineCounter {
   bool openLine_ = false;
 };
 
-// Number of lines in the file's bytes, as the assembly counts them.
-std::size_t CountLines(std::string_view FileBytes);
-
 namespace internal {
 
 // The CR and LF bytes of Text[0, Count), less the LFs of CR LF pairs; a CR

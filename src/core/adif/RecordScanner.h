@@ -58,18 +58,16 @@ class RecordSink {
 
 class RecordScanner {
  public:
-  // Looks at Text[Scanned(), End): counts its lines and reports every record
-  // completed there to Sink. Nothing at or beyond End is read. Unless AtEnd,
-  // the last 16 bytes are not looked at yet (a "<" is looked at only with
-  // that many bytes behind it: enough for "EOR>" and the longest field name
-  // the import reads), nor is a line end that may split an "<EOR>" whose end
-  // has not arrived; they wait for the next call, with the text that follows.
-  // AtEnd says that nothing follows End: the last line is counted, and text
-  // after the last "<EOR>" is dropped.
+  // Looks at Text from where the last call stopped looking up to End: counts its
+  // lines and reports every record completed there to Sink. Nothing at or beyond
+  // End is read. Unless AtEnd, the last 16 bytes are not looked at yet (a "<" is
+  // looked at only with that many bytes behind it: enough for "EOR>" and the
+  // longest field name the import reads), nor is a line end that may split an
+  // "<EOR>" whose end has not arrived; they wait for the next call, with the
+  // text that follows. AtEnd says that nothing follows End: the last line is
+  // counted, and text after the last "<EOR>" is dropped.
   void Scan(const char* Text, std::size_t End, bool AtEnd, RecordSink& Sink);
 
-  // Everything before this position was looked at.
-  std::size_t Scanned() const { return scanned_; }
   // Lines counted so far.
   std::size_t Lines() const { return lines_; }
   // The number (from 1) of the first record longer than kLongestRecord, 0

@@ -27,14 +27,23 @@ void ImportRun::BeginWithoutTotal() {
   stepsPerLine_ = false;
 }
 
+void ImportRun::BeginPerBlock(std::size_t Blocks, ReadingSteps& Steps) {
+  progress_.Start("Analyzing ADIF data: " + name_, Blocks, true);
+  blockSteps_ = &Steps;
+}
+
 bool ImportRun::OnText(std::string_view Text, bool AtEnd) {
   tags_.Add(Text);
   buffer_.Add(Text.size(), AtEnd, collector_);
-  const RecordScanner& scanner = buffer_.Scanner();
-  const std::size_t lines = scanner.Lines() - linesStepped_;
-  linesStepped_ = scanner.Lines();
-  cancelled_ = progress_.StepsCancelled(stepsPerLine_ ? lines : 1);
-  return !cancelled_ && scanner.TooLongRecord() == 0;
+  cancelled_ = StepsCancelled();
+  return !cancelled_ && buffer_.Scanner().TooLongRecord() == 0;
+}
+
+bool ImportRun::StepsCancelled() {
+  if (blockSteps_ != nullptr) return blockSteps_->StepsCancelled();
+  const std::size_t lines = buffer_.Scanner().Lines() - linesStepped_;
+  linesStepped_ = buffer_.Scanner().Lines();
+  return progress_.StepsCancelled(stepsPerLine_ ? lines : 1);
 }
 
 ImportResult ImportRun::Stopped() const {

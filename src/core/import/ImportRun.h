@@ -22,9 +22,10 @@
 
 namespace vorantis::internal {
 
-// The reading phase's steps: one for every block of the file read since the
-// last. The phase counts the file's blocks; a decoder may read fewer at a
-// time, and Cancel is asked for after every read all the same.
+// The steps of a phase that counts the file's blocks (the reading phase, or
+// the first phase of a log decoded as it is read): one for every block of
+// the file read since the last. A decoder may read fewer at a time, and
+// Cancel is asked for after every read all the same.
 class ReadingSteps {
  public:
   ReadingSteps(const DescriptorSource& Raw, ProgressSink& Progress)
@@ -59,8 +60,8 @@ class LineCountingPass : public TextSink {
 };
 
 // The import's two phases over a text that arrives in blocks: the first
-// steps once per line while the records are found and checked, the second
-// once per record.
+// steps once per line (or per block of the file) while the records are found
+// and checked, the second once per record.
 class ImportRun : public TextSink {
  public:
   ImportRun(std::uint8_t Band, std::string_view FileName, ProgressSink& Progress)
@@ -73,6 +74,10 @@ class ImportRun : public TextSink {
   // read, not per line: a display redraws at every step of a phase without
   // a total.
   void BeginWithoutTotal();
+  // The same over the file's Blocks, a step per block that Steps sees read:
+  // for a log decoded as it is read (gzip, UTF-16), whose lines could only
+  // be counted first by decoding it twice.
+  void BeginPerBlock(std::size_t Blocks, ReadingSteps& Steps);
 
   char* Room() override { return buffer_.Room(); }
   // Scans the block and steps; false when the operator cancelled or a
@@ -86,6 +91,10 @@ class ImportRun : public TextSink {
   ImportResult RunImportPhase();
 
  private:
+  // Takes the first phase's steps of the block just scanned: true when the
+  // operator cancelled.
+  bool StepsCancelled();
+
   std::string name_;
   ProgressSink& progress_;
   ImportResult result_;
@@ -94,6 +103,7 @@ class ImportRun : public TextSink {
   AdifTagFinder tags_;
   std::size_t linesStepped_ = 0;
   bool stepsPerLine_ = true;
+  ReadingSteps* blockSteps_ = nullptr;  // when the phase steps per block
   bool cancelled_ = false;
 };
 

@@ -106,6 +106,7 @@ std::ptrdiff_t DecodedLog::Open() {
 #ifdef VORANTIS_HAVE_ZLIB
   if (StartsWith(head, "\x1F\x8B")) {
     Push(std::make_unique<GzipSource>(*top_));
+    decodes_ = true;
     got = Peek(kSmallestRead, head);
     if (got < 0) return got;
   }
@@ -114,6 +115,7 @@ std::ptrdiff_t DecodedLog::Open() {
   if (littleEndian || StartsWith(head, "\xFE\xFF")) {
     static_cast<ReplaySource*>(top_)->Skip(2);  // the byte order mark
     Push(std::make_unique<Utf16Source>(*top_, !littleEndian));
+    decodes_ = true;
     got = Peek(kSmallestRead, head);
     if (got < 0) return got;
   }

@@ -27,6 +27,9 @@ class DecodedLog : public ByteSource {
   // Looks at the first bytes: 0, kReadFailed or kReadCancelled.
   std::ptrdiff_t Open();
   LogForm Form() const { return form_; }
+  // Whether a decoder (gzip, UTF-16) stands in front of the raw bytes, so
+  // that the text is only known by decoding it.
+  bool Decodes() const { return decodes_; }
 
   std::ptrdiff_t Read(char* Into, std::size_t Count) override { return top_->Read(Into, Count); }
   std::string Reason() const override { return top_->Reason(); }
@@ -41,6 +44,7 @@ class DecodedLog : public ByteSource {
   ByteSource* top_;
   std::vector<std::unique_ptr<ByteSource>> stages_;
   LogForm form_ = LogForm::Text;
+  bool decodes_ = false;
 };
 
 }  // namespace vorantis::internal

@@ -18,7 +18,8 @@ class EntryTable {
 
   // A table without room: it finds nothing.
   EntryTable() = default;
-  // A table with room for Entries entries.
+  // A table with room for Entries entries, at most half full so that look-ups
+  // stay short.
   explicit EntryTable(std::size_t Entries) {
     std::size_t size = 16;
     while (size < Entries * 2) size *= 2;
@@ -31,9 +32,6 @@ class EntryTable {
   void Prefetch(std::uint64_t Hash) const {
     if (!slots_.empty()) __builtin_prefetch(&slots_[Home(Hash)]);
   }
-
-  // How many entries it has room for; keeping it half empty keeps look-ups short.
-  std::size_t Capacity() const { return slots_.size() / 2; }
 
   // The first entry added with the same key as Entry, or Entry itself when it
   // is the first. Hash is the key's hash; SameKey(Other) tells whether the
