@@ -4,7 +4,6 @@
 #include "adif/AdifRecords.h"
 #include "adif/LineCounter.h"
 #include "adif/RecordScanner.h"
-#include "text/StrFunct.h"
 
 namespace vorantis {
 namespace {
@@ -50,10 +49,6 @@ std::size_t CountLines(std::string_view FileBytes) {
   LineCounter counter;
   counter.Add(UpToCtrlZ(FileBytes));
   return counter.Total();
-}
-
-bool HasEndOfRecord(std::string_view Text) {
-  return UpperCaseStr(Text).find("<EOR>") != std::string::npos;
 }
 
 }  // namespace vorantis

@@ -37,8 +37,4 @@ bool AssembleRecords(std::string_view FileBytes, RecordList& Records, ProgressSi
 // Number of lines in the file's bytes, as the assembly counts them.
 std::size_t CountLines(std::string_view FileBytes);
 
-// True when the text holds "<EOR>" in any letter case; the import's record
-// scanner finds the same tags without upper-casing anything.
-bool HasEndOfRecord(std::string_view Text);
-
 }  // namespace vorantis

@@ -22,6 +22,10 @@ std::string UpperCaseTags(std::string_view Line) {
   return result;
 }
 
+bool HasEndOfRecord(std::string_view Text) {
+  return UpperCaseStr(Text).find("<EOR>") != std::string::npos;
+}
+
 std::string_view UpToCtrlZ(std::string_view Bytes) {
   const void* found = std::memchr(Bytes.data(), kCtrlZ, Bytes.size());
   if (found == nullptr) return Bytes;

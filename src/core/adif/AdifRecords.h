@@ -29,6 +29,9 @@ namespace vorantis {
 // CALL field only, where a "<" in the data makes it matter; MakeRecordText
 // does the same for a whole record.
 std::string UpperCaseTags(std::string_view Line);
+// True when the text holds "<EOR>" in any letter case; the import's record
+// scanner finds the same tags without upper-casing anything.
+bool HasEndOfRecord(std::string_view Text);
 
 // The text up to its first Ctrl-Z, where reading stops.
 std::string_view UpToCtrlZ(std::string_view Bytes);
