@@ -11,10 +11,11 @@
 // reach a search, its progress lets the worker's messages in (a pause of
 // the step, made possible by Asyncify) at most every kYieldMs, and the
 // page's Cancel sets the flag the search asks about: the session stays
-// whole and keeps the complete groups, as in the window. A read never
-// pauses (code that can pause is slower, and the scan is the hot loop):
-// the page ends the worker and has a new one make the session a cancelled
-// read leaves (vorantis_cancelled_import).
+// whole and keeps the complete groups, as in the window. A read pauses
+// only to wait for the File's next slice (worker.js), and its progress
+// never (code that can pause is slower, and the scan is the hot loop): the
+// page ends the worker and has a new one make the session a cancelled read
+// leaves (vorantis_cancelled_import).
 #include <emscripten/emscripten.h>
 
 #include <cstddef>

@@ -50,21 +50,75 @@ self.vorantisProgress = (position) =>
 // The core reads a block of 256 KiB at a time; each read of a File costs the
 // browser a round trip of its own, which at that size takes longer than the
 // core's work on the block. So the file system reads ahead in larger slices
-// and serves the core's reads from the last one (32 MiB: the browser reads
-// 16 MiB slices at 400 MB/s, 32 and 64 MiB ones at 480).
-const kReadAhead = 32 << 20;
-const readAhead = {blob: null, start: 0, bytes: new Uint8Array(0)};
+// and serves the core's reads from the last one. The slices are read by a
+// worker of their own (reader.js), kSlicesAhead of them asked for ahead, so
+// the browser reads while the core scans; a read that the slices do not hold
+// yet pauses the step (Asyncify) until its slice has come. (A slice read by
+// this thread would wait for the core's scan: a read of its own, or a
+// Blob's arrayBuffer(), whose bytes this thread takes in.) 8 MiB slices two
+// ahead keep the core from waiting but for the first (32 MiB ones one ahead:
+// 0.39 s against 0.35 s on a 181 MB log).
+const kReadAhead = 8 << 20;
+const kEIO = 29;
+const kSlicesAhead = 2;
+const readAhead = {blob: null, start: 0, bytes: new Uint8Array(0), ahead: [], failed: false};
+const sliceReader = new Worker('reader.js');
+const slicesAsked = new Map();  // id -> the slice's promise's ends
+let sliceIds = 0;
+sliceReader.onmessage = ({data: {id, bytes, failed}}) => {
+  const asked = slicesAsked.get(id);
+  slicesAsked.delete(id);
+  if (failed) asked.reject(new Error('unreadable'));
+  else asked.resolve(new Uint8Array(bytes));
+};
+
+// The slice of Blob from Start, being read: {blob, start, bytes: Promise}.
+function SliceFrom(blob, start, length) {
+  const id = ++sliceIds;
+  const bytes = new Promise((resolve, reject) => slicesAsked.set(id, {resolve, reject}));
+  bytes.catch(() => {});  // a slice read ahead and never used may fail unseen
+  sliceReader.postMessage({id, blob, start, length});
+  return {blob, start, bytes};
+}
+
+function Holds(blob, position, wanted) {
+  return readAhead.blob === blob && position >= readAhead.start &&
+    position + wanted <= readAhead.start + readAhead.bytes.length;
+}
+
+// Waits (the step paused) for the slice from Position, and keeps the ones
+// after it asked for.
+function AwaitSlice(blob, position, wanted) {
+  Asyncify.handleSleep((wakeUp) => {
+    const next = readAhead.ahead[0];
+    const slice = next && next.blob === blob && next.start === position &&
+      next.start + kReadAhead >= position + wanted ?
+      readAhead.ahead.shift() : SliceFrom(blob, position, Math.max(kReadAhead, wanted));
+    if (slice !== next) readAhead.ahead = [];
+    slice.bytes.then((bytes) => {
+      Object.assign(readAhead, {blob, start: position, bytes, failed: false});
+      const ahead = readAhead.ahead;
+      let end = ahead.length ? ahead[ahead.length - 1].start + kReadAhead : position + bytes.length;
+      for (; ahead.length < kSlicesAhead && end < blob.size; end += kReadAhead)
+        ahead.push(SliceFrom(blob, end, kReadAhead));
+    }, () => {
+      Object.assign(readAhead, {blob: null, bytes: new Uint8Array(0), ahead: [], failed: true});
+    }).then(() => wakeUp(0));
+  });
+}
+
 WORKERFS.stream_ops.read = (stream, buffer, offset, length, position) => {
   const blob = stream.node.contents;
+  if (Asyncify.state === Asyncify.State.Rewinding) {
+    // The read that paused, made again now that its slice has come.
+    Asyncify.handleSleep(() => {});
+    if (readAhead.failed) throw new FS.ErrnoError(kEIO);
+  }
   if (position >= blob.size) return 0;
   const wanted = Math.min(length, blob.size - position);
-  const held = readAhead.blob === blob && position >= readAhead.start &&
-    position + wanted <= readAhead.start + readAhead.bytes.length;
-  if (!held) {
-    const slice = blob.slice(position, position + Math.max(kReadAhead, wanted));
-    readAhead.blob = blob;
-    readAhead.start = position;
-    readAhead.bytes = new Uint8Array(WORKERFS.reader.readAsArrayBuffer(slice));
+  if (!Holds(blob, position, wanted)) {
+    AwaitSlice(blob, position, wanted);
+    return 0;  // the step unwinds; nothing is read yet
   }
   const from = position - readAhead.start;
   buffer.set(readAhead.bytes.subarray(from, from + wanted), offset);
@@ -119,8 +173,7 @@ function keepOnly(paths) {
     FS.rmdir(folder);
     mounted.delete(folder);
   }
-  readAhead.blob = null;
-  readAhead.bytes = new Uint8Array(0);
+  Object.assign(readAhead, {blob: null, bytes: new Uint8Array(0), ahead: [], failed: false});
 }
 
 // ---- The steps.
