@@ -24,11 +24,10 @@
 #include <vector>
 
 #include "HandSearch.h"
-#include "Import.h"
+#include "Import.h"  // the band choices
 #include "Progress.h"
+#include "Session.h"
 #include "Version.h"
-#include "contacts/BandMode.h"
-#include "session/Session.h"
 
 namespace {
 
