@@ -197,7 +197,10 @@ class SessionModelTest : public ::testing::TestWithParam<int> {
     for (std::size_t i = 0; i < real.size() && i < 3; ++i) logs_.push_back(real[i].string());
     logs_.push_back(dir_->Write("generated-a.adi", testing::LogOfHands(r, 300)));
     logs_.push_back(dir_->Write("Generated-B.ADIF", testing::LogOfHands(r, 150)));
+#ifndef _WIN32
+    // Windows allows no control character in a file name.
     logs_.push_back(dir_->Write("new\nline.adi", testing::LogOfHands(r, 40)));
+#endif
     logs_.push_back(dir_->Write("utf16.adi", testing::Utf16Of(testing::LogOfHands(r, 120), false)));
 #ifdef VORANTIS_HAVE_ZLIB
     logs_.push_back(dir_->Write("naqp.adi.gz", testing::GzipOf(testing::LogOfHands(r, 200))));
