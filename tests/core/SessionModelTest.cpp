@@ -95,8 +95,8 @@ std::string SaveName(const std::string& Log, std::string_view Band, std::string 
   if (!What.empty()) name += "-" + What;
   for (char& c : name)
     if (c == ' ') c = '-';
-  const std::string folder = fs::path(Log).parent_path().string();
-  return (folder.empty() ? "" : folder + "/") + name + ".txt";
+  // Beside the log, joined by the system's own folder separator.
+  return (fs::path(Log).parent_path() / (name + ".txt")).string();
 }
 
 // What the rules give for a log on a band: the reference import's lists
