@@ -175,11 +175,12 @@ describe('commands', () => {
   });
 
   test('Cancel during a long import leaves the list empty, and the next import works', async () => {
-    // A log of a million and a half contacts.
+    // A log of seven and a half million contacts (375 MB): long enough for
+    // the progress dialog, which opens only after 0.3 s, on a fast machine.
     const big = join(scratch, 'long-log.adi');
     const record = (i) => `<call:6>Q${i % 10}${String.fromCharCode(65 + (i % 26))}${String.fromCharCode(65 + ((i >> 5) % 26))}${String.fromCharCode(65 + ((i >> 10) % 26))}X<band:3>40M<mode:3>SSB<eor>\n`;
     const file = await openFile(big, 'w');
-    for (let block = 0; block < 60; ++block) {
+    for (let block = 0; block < 300; ++block) {
       const lines = [];
       for (let i = 0; i < 25000; ++i) lines.push(record(block * 25000 + i));
       await file.write(lines.join(''));
