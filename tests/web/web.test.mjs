@@ -353,6 +353,51 @@ describe('keyboard', () => {
   });
 });
 
+// Thousands of calls whose suffixes begin with "CA", each noted in Memo1 by
+// a royal-flush search.
+const kNotesLog = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'].flatMap((prefix) =>
+  [...'0123456789'].flatMap((digit) => [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'].map((last) =>
+    `${prefix}${digit}CA${last}`)))
+  .map((call) => `<call:${call.length}>${call}<band:3>40M<mode:3>SSB<eor>\n`).join('');
+
+describe('royal flush notes', () => {
+  test('Memo1 of thousands of notes is a named read-only text box, draws the lines in sight, and Ctrl+A, Ctrl+C copy all of it', async (t) => {
+    const log = join(scratch, 'notes.adi');
+    await writeFile(log, kNotesLog);
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await fresh.bringToFront();
+    await chromium.browser.defaultBrowserContext().overridePermissions(server.url,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    assert.equal(await fresh.$eval('#memo', (e) => e.value), 'Memo1', "the design's text at start");
+    await chooseBand(fresh, '40M');
+    await importFile(fresh, log);
+    await search(fresh, 5);
+    await search(fresh, 5);
+    cliOutput(['--band', '40M', '--search', 'royal-flushes', log]);
+    const notes = (await cliNotes()).replace(/\n$/, '');
+    assert.ok(notes.split('\n').length > 1000, 'the log gives thousands of notes');
+    const memo = await fresh.$eval('#memo', (e) => e.value);
+    assert.equal(memo, `Memo1\n${notes}\n${notes}`, "each search's notes after the earlier ones");
+    const box = await fresh.$('aria/Royal flush notes[role="textbox"]');
+    assert.ok(box, 'a text box named Royal flush notes');
+    assert.deepEqual(await fresh.$eval('#memo', (e) => [e.getAttribute('aria-readonly'),
+      e.getAttribute('aria-multiline')]), ['true', 'true']);
+    assert.ok(await fresh.$eval('#memo', (e) => e.querySelectorAll('.row').length) < 50,
+      'only the lines in sight are drawn');
+    await fresh.$eval('#memo', (e) => (e.scrollTop = e.scrollHeight));
+    await fresh.waitForFunction((last) => [...document.querySelectorAll('#memo .row')]
+      .some((row) => row.textContent === last), {timeout: 5000}, notes.split('\n').at(-1));
+    await fresh.focus('#memo');
+    await fresh.keyboard.down('Control');
+    await fresh.keyboard.press('KeyA');
+    await fresh.keyboard.press('KeyC');
+    await fresh.keyboard.up('Control');
+    await fresh.waitForFunction((text) => navigator.clipboard.readText().then((got) => got === text),
+      {timeout: 5000, polling: 100}, memo);
+  });
+});
+
 describe('a long list', () => {
   test('of three million lines shows its last line after End, and its middle after Page Down', async (t) => {
     const fresh = await open(chromium.browser, server.url);

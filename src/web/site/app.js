@@ -107,6 +107,7 @@ const views = {
   'results': new LineListView($('#results'), resultLines, (all) => copyLines('results', all)),
 };
 const stores = {'input-list': inputLines, 'results': resultLines};
+const memo = new MemoView($('#memo'));
 let state = {};  // the session's state as the worker last sent it
 
 function copyLines(list, all) {
@@ -143,10 +144,7 @@ function draw(next, changed) {
   }
   document.querySelectorAll('input[name=band]').forEach((radio) =>
     (radio.checked = Number(radio.value) === state.band));
-  if (state.memo) {
-    const memo = $('#memo');
-    memo.value += (memo.value ? '\n' : '') + state.memo.join('\n');
-  }
+  if (state.memo) memo.append(state.memo);
 }
 
 // ---- Commands.

@@ -282,3 +282,109 @@ class LineListView {
   }
 }
 LineListView.kTallest = 8000000;
+
+// A read-only text box of lines, as a text area shows them, that keeps its
+// lines in a LineStore and draws only those in sight: an append costs the
+// new lines alone, however many the box already holds (a text area is laid
+// out whole again at each change). The element's value is the whole text,
+// as a text area's is. The mouse selects the lines in sight; Ctrl+A selects
+// all and Ctrl+C (or the browser's Copy) then copies the whole text.
+class MemoView {
+  constructor(element) {
+    this.element = element;
+    this.store = new LineStore();
+    this.encoder = new TextEncoder();
+    this.all = false;
+    this.rowHeight = 0;
+    element.setAttribute('role', 'textbox');
+    element.setAttribute('aria-multiline', 'true');
+    element.setAttribute('aria-readonly', 'true');
+    element.tabIndex = 0;
+    const text = element.textContent;
+    element.textContent = '';
+    this.spacer = document.createElement('div');
+    this.spacer.className = 'spacer';
+    this.rows = document.createElement('div');
+    this.rows.className = 'rows';
+    element.append(this.spacer, this.rows);
+    Object.defineProperty(element, 'value', {get: () => this.value()});
+    element.addEventListener('scroll', () => this.draw());
+    element.addEventListener('keydown', (event) => this.onKey(event));
+    element.addEventListener('mousedown', () => (this.all = false));
+    element.addEventListener('copy', (event) => this.onCopy(event));
+    new ResizeObserver(() => this.refresh()).observe(element);
+    if (text) this.append([text]);
+  }
+
+  // Adds Lines (strings without line feeds) after the box's last line.
+  append(lines) {
+    if (lines.length === 0) return;
+    this.store.append(this.encoder.encode(lines.join('\n') + '\n'));
+    this.refresh();
+  }
+
+  value() {
+    const count = this.store.count;
+    return count ? this.store.textOf(0, count - 1).slice(0, -1) : '';
+  }
+
+  refresh() {
+    this.rowHeight = this.measureRow();
+    this.spacer.style.height = this.store.count * this.rowHeight + 'px';
+    this.draw();
+  }
+
+  measureRow() {
+    const probe = document.createElement('div');
+    probe.className = 'row';
+    probe.textContent = 'Q';
+    this.rows.append(probe);
+    const height = probe.getBoundingClientRect().height || 16;
+    probe.remove();
+    return height;
+  }
+
+  draw() {
+    const top = this.element.scrollTop;
+    const first = Math.max(0, Math.floor(top / this.rowHeight) - 2);
+    const visible = Math.ceil(this.element.clientHeight / this.rowHeight) + 4;
+    const last = Math.min(this.store.count, first + visible);
+    const rows = [];
+    for (let i = first; i < last; ++i) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      row.style.top = i * this.rowHeight + 'px';
+      row.textContent = this.store.text(i);
+      rows.push(row);
+    }
+    this.rows.replaceChildren(...rows);
+    if (this.all) this.selectDrawn();
+  }
+
+  // Shows the whole text as selected: the rows in sight are the document's
+  // selection, and a copy gives every line.
+  selectDrawn() {
+    const range = document.createRange();
+    range.selectNodeContents(this.rows);
+    const selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+  }
+
+  onKey(event) {
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (!ctrl || event.key.toLowerCase() !== 'a') {
+      if (!ctrl && !event.shiftKey) this.all = false;
+      return;
+    }
+    event.preventDefault();
+    this.all = true;
+    this.selectDrawn();
+  }
+
+  onCopy(event) {
+    if (!this.all) return;
+    event.preventDefault();
+    event.clipboardData.setData('text/plain', this.value());
+  }
+}
