@@ -105,6 +105,17 @@ class LineStore {
 }
 LineStore.utf8 = new TextDecoder('utf-8', {fatal: true});
 
+// The height of a row drawn in Rows, measured with a probe row.
+function rowHeightIn(rows) {
+  const probe = document.createElement('div');
+  probe.className = 'row';
+  probe.textContent = 'Q';
+  rows.append(probe);
+  const height = probe.getBoundingClientRect().height || 16;
+  probe.remove();
+  return height;
+}
+
 // A list box that draws only the rows in sight, so that it shows a million
 // lines as quickly as ten: arrow keys, Page Up/Down, Home/End move, Shift
 // extends the selection, Ctrl+A selects all, Ctrl+C copies the selection.
@@ -170,7 +181,7 @@ class LineListView {
   // million rows): a longer list scrolls a shorter spacer, each pixel of it
   // standing for Ratio pixels of rows.
   refresh() {
-    this.rowHeight = this.measureRow();
+    this.rowHeight = rowHeightIn(this.rows);
     const full = this.store.count * this.rowHeight;
     const height = Math.min(full, LineListView.kTallest);
     const view = this.element.clientHeight;
@@ -182,16 +193,6 @@ class LineListView {
   // Where the view's top stands in the rows, in pixels.
   offset() {
     return this.element.scrollTop * this.ratio;
-  }
-
-  measureRow() {
-    const probe = document.createElement('div');
-    probe.className = 'row';
-    probe.textContent = 'Q';
-    this.rows.append(probe);
-    const height = probe.getBoundingClientRect().height || 16;
-    probe.remove();
-    return height;
   }
 
   draw() {
@@ -329,19 +330,9 @@ class MemoView {
   }
 
   refresh() {
-    this.rowHeight = this.measureRow();
+    this.rowHeight = rowHeightIn(this.rows);
     this.spacer.style.height = this.store.count * this.rowHeight + 'px';
     this.draw();
-  }
-
-  measureRow() {
-    const probe = document.createElement('div');
-    probe.className = 'row';
-    probe.textContent = 'Q';
-    this.rows.append(probe);
-    const height = probe.getBoundingClientRect().height || 16;
-    probe.remove();
-    return height;
   }
 
   draw() {
