@@ -14,8 +14,7 @@
 // lines: {list, bytes, first} (first: the list's lines start afresh).
 // The files a session may read again (the log of the lists, a dropped log
 // waiting for a band) stay in the worker's file system, each in a folder of
-// its own; a gzip log is unpacked by the browser first and kept unpacked,
-// under its own name.
+// its own.
 
 let answer = {};
 let session = {};  // the last state sent
@@ -134,30 +133,11 @@ let mounts = 0;
 const mounted = new Map();  // folder -> the bytes the core reads there
 const folderOf = (path) => path.slice(0, path.lastIndexOf('/'));
 
-async function isGzip(file) {
-  const head = new Uint8Array(await file.slice(0, 2).arrayBuffer());
-  return head.length === 2 && head[0] === 0x1f && head[1] === 0x8b;
-}
-
-// The log as the core reads it: the File itself, or its unpacked bytes as a
-// Blob, which the browser keeps out of the script's memory.
-async function Readable(file) {
-  if (!(await isGzip(file))) return file;
-  postMessage({type: 'start', caption: 'Reading ADIF file: ' + file.name, total: 0,
-    cancellable: true});
-  return new Response(file.stream().pipeThrough(new DecompressionStream('gzip'))).blob();
-}
-
-// Mounts File (unpacked) and gives the path the core reads it by. A file
-// that cannot be read is mounted as it is: the core says why it cannot. A
-// read to be cancelled at once reads nothing: Empty mounts no bytes.
-async function Mount(file, empty = false) {
-  let data = file;
-  try {
-    data = empty ? new Blob([]) : await Readable(file);
-  } catch {
-    data = file;
-  }
+// Mounts File and gives the path the core reads it by (a gzip log too: the
+// core unpacks it as it reads). A read to be cancelled at once reads
+// nothing: Empty mounts no bytes.
+function Mount(file, empty = false) {
+  const data = empty ? new Blob([]) : file;
   const folder = `${kRoot}/${++mounts}`;
   FS.mkdir(folder);
   FS.mount(WORKERFS, {blobs: [{name: file.name, data}]}, folder);
@@ -212,7 +192,7 @@ async function WithPath(name, path) {
 
 async function Answer(request) {
   if ('cancelledImport' in request) {
-    const at = cString(await Mount(request.cancelledImport, true));
+    const at = cString(Mount(request.cancelledImport, true));
     try {
       await Step('vorantis_cancelled_import', null, request.band, at);
     } finally {
@@ -222,12 +202,12 @@ async function Answer(request) {
   else if ('band' in request) {
     await Step('vorantis_choose_band', session.pendingLog || session.logPath, request.band);
   } else if ('readyToImport' in request) await Step('vorantis_ready_to_import');
-  else if ('import' in request) await WithPath('vorantis_import', await Mount(request.import));
+  else if ('import' in request) await WithPath('vorantis_import', Mount(request.import));
   else if ('drop' in request) {
     // Only one file can be taken; the names of several are enough for the
     // core to say why not.
     const files = request.drop;
-    const paths = files.length === 1 ? [await Mount(files[0])] :
+    const paths = files.length === 1 ? [Mount(files[0])] :
       files.map((file) => `${kRoot}/${file.name}`);
     await WithPath('vorantis_drop', paths.join('\n'));
   } else if ('search' in request) await Step('vorantis_search', null, request.search);

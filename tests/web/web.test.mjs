@@ -148,6 +148,32 @@ describe('commands', () => {
     }
   });
 
+  test('a gzip log of several members, with bytes after its last or cut short reads as in vorantis-cli', async () => {
+    const member = (text) => gzipSync(Buffer.from(text));
+    const first = member('<call:5>q7xyz<band:3>40m<mode:3>ssb<eor>\n');
+    const second = member('<call:5>Q5ABC<band:3>40m<mode:3>ssb<eor>\n');
+    for (const [name, bytes] of [
+      ['two-members.adi.gz', Buffer.concat([first, second])],
+      ['text-after.adi.gz', Buffer.concat([first, Buffer.from('not gzip at all')])],
+      ['zeros-after.adi.gz', Buffer.concat([first, Buffer.alloc(16)])],
+      ['cut-short.adi.gz', Buffer.concat([first, second.subarray(0, second.length - 12)])],
+    ]) {
+      const path = join(scratch, name);
+      await writeFile(path, bytes);
+      await chooseBand(page, '40M');
+      await importFile(page, path);
+      let lines = '';
+      try {
+        lines = cliOutput(['--band', '40M', path]).toString();
+      } catch {
+        // refused: its reason is on standard error
+      }
+      const why = (await cliNotes()).match(/^cannot read "[^"]*": (.*)$/m);
+      assert.equal(await errorText(page), why ? `Cannot read "${name}": ${why[1]}` : '', name);
+      assert.equal((await list(page, 'input-list')).bytes.toString(), lines, name);
+    }
+  });
+
   test('Save As downloads the lines of vorantis-cli as log-BAND[-SEARCH].txt', async () => {
     const downloads = join(scratch, 'downloads');
     const session = await page.createCDPSession();

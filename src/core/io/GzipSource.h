@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A gzip-compressed log (".adi.gz") decompressed as it is read, by zlib.
-// Built where zlib is at hand (VORANTIS_HAVE_ZLIB); the web page has the
-// browser decompress instead.
+// Built where zlib is at hand (VORANTIS_HAVE_ZLIB): the system's, or for the
+// page Debian's zlib source compiled in (cmake/WebZlib.cmake).
 #pragma once
 
 #include <array>
