@@ -4,6 +4,9 @@
 # installing the page as an app asks for, drawn with RSVG_CONVERT; the
 # program's VERSION written into the page and its manifest.
 #   cmake -DSOURCES=... -DCORE=... -DICON=... -DRSVG_CONVERT=... -DSITE=... -DVERSION=... -P LayOutSite.cmake
+# (The project's policies: under the old ones "@VERSION@" in a quoted
+# argument is itself replaced by the version, and the page kept the marker.)
+cmake_minimum_required(VERSION 3.22)
 file(REMOVE_RECURSE ${SITE})
 file(GLOB pages ${SOURCES}/*)
 file(COPY ${pages} ${CORE}.js ${CORE}.wasm DESTINATION ${SITE})

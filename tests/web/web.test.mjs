@@ -99,6 +99,14 @@ describe('the page gives the lines of vorantis-cli', async () => {
 });
 
 describe('commands', () => {
+  test('the title, the heading and the app manifest name the version of vorantis-cli', async () => {
+    const version = execFileSync(cli, ['--version']).toString().split('\n')[0].replace('vorantis-cli ', '');
+    const name = `Vorantis ${version} by Belquor`;
+    assert.equal(await page.title(), name);
+    assert.equal((await page.$eval('h1', (h) => h.textContent)).trim(), name);
+    assert.equal(JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8')).name, name);
+  });
+
   test('a search before any import lists nothing under its caption', async (t) => {
     const fresh = await open(chromium.browser, server.url);
     t.after(() => fresh.close());
