@@ -19,6 +19,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,12 @@ EM_JS(void, web_text, (const char* key, const char* text, std::size_t size, bool
   self.vorantisText(UTF8ToString(key), UTF8ToString(text, size), more);
 });
 EM_JS(void, web_number, (const char* key, double value), { self.vorantisNumber(UTF8ToString(key), value); });
-// Lines of the list named List, as bytes; First when they replace what it held.
-EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size, bool first), {
-  self.vorantisLines(UTF8ToString(list), HEAPU8.slice(bytes, bytes + size), first);
+// Lines of the list named List, as bytes, with where each of them starts in
+// the list (Count offsets); First when they replace what it held.
+EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size,
+                        const std::uint32_t* starts, std::size_t count, bool first), {
+  self.vorantisLines(UTF8ToString(list), HEAPU8.slice(bytes, bytes + size),
+                     HEAPU32.slice(starts >> 2, (starts >> 2) + count), first);
 });
 EM_JS(void, web_send, (const char* type), { self.vorantisSend(UTF8ToString(type)); });
 // clang-format on
@@ -87,14 +91,30 @@ class WorkerProgress : public ProgressCounter {
   }
 
  private:
+  // Asks the clock only every stride_-th time: a search may come here every
+  // few microseconds, where the clock's answer costs about as much as the
+  // search's work between. The stride adapts so that the clock is asked
+  // about every kClockMs, however long the work between two calls takes.
   void LetMessagesIn() {
+    if (!pausing_ || ++calls_ < stride_) return;
+    calls_ = 0;
     const double now = emscripten_get_now();
-    if (!pausing_ || now - lastPause_ < kYieldMs) return;
+    if (now - lastClock_ < kClockMs / 2 && stride_ < kLongestStride)
+      stride_ *= 2;
+    else if (now - lastClock_ > kClockMs * 2 && stride_ > 1)
+      stride_ /= 2;
+    lastClock_ = now;
+    if (now - lastPause_ < kYieldMs) return;
     emscripten_sleep(0);
-    lastPause_ = emscripten_get_now();
+    lastPause_ = lastClock_ = emscripten_get_now();
   }
+  static constexpr double kClockMs = 2;
+  static constexpr unsigned kLongestStride = 1u << 16;
   bool pausing_;
   double lastPause_ = emscripten_get_now();
+  double lastClock_ = lastPause_;
+  unsigned calls_ = 0;
+  unsigned stride_ = 1;
 };
 
 WorkerProgress* gProgress = nullptr;
@@ -109,12 +129,16 @@ void WithProgress(Step step, bool Pausing = false) {
   gCancelled = false;
 }
 
+// A list's lines on their way to the page: written into a block (each line
+// ends with a line feed), with where each starts in the whole list, so that
+// the page takes them in without looking for the line ends.
 class LineBlocks {
  public:
-  explicit LineBlocks(const char* List) : list_(List) {}
-  void Add(std::string_view Line) {
-    text_.append(Line);
-    text_.push_back('\n');
+  explicit LineBlocks(const char* List) : list_(List) { text_.reserve(kChunk + kChunk / 8); }
+  // A line made of Head and then Tail.
+  void Add(std::string_view Head, std::string_view Tail = {}) {
+    starts_.push_back(static_cast<std::uint32_t>(sent_ + text_.size()));
+    text_.append(Head).append(Tail).push_back('\n');
     if (text_.size() >= kChunk) Send();
   }
   void End() {
@@ -123,12 +147,16 @@ class LineBlocks {
 
  private:
   void Send() {
-    web_lines(list_, text_.data(), text_.size(), first_);
+    web_lines(list_, text_.data(), text_.size(), starts_.data(), starts_.size(), first_);
     first_ = false;
+    sent_ += text_.size();
     text_.clear();
+    starts_.clear();
   }
   const char* list_;
   std::string text_;
+  std::vector<std::uint32_t> starts_;
+  std::size_t sent_ = 0;  // bytes of the earlier blocks
   bool first_ = true;
 };
 
@@ -140,7 +168,11 @@ void SendInputLines() {
 
 void SendResultLines() {
   LineBlocks blocks("results");
-  for (std::size_t i = 0; i < gSession.ResultCount(); ++i) blocks.Add(gSession.ResultLine(i));
+  const CompactResults& results = gSession.Results();
+  for (std::size_t i = 0; i < results.Count(); ++i) {
+    const auto [head, tail] = results.LinePieces(gSession.Index(), i);
+    blocks.Add(head, tail);
+  }
   blocks.End();
 }
 

@@ -211,7 +211,7 @@ async function runStep(request) {
       else if (message.type === 'lines') {
         const store = stores[message.list];
         if (message.first) store.clear();
-        store.append(message.bytes);
+        store.append(message.bytes, message.starts);
         changed.add(message.list);
       } else if (message.type === 'state') finish(message);
       else if (message.type === 'failed') finish({failed: message.message});

@@ -14,36 +14,35 @@ class LineStore {
     this.size = 0;
     this.starts = new Uint32Array(1024);
     this.count = 0;
-    this.separators = 0;
   }
 
-  // Appends whole lines (Bytes ends with a line feed).
-  append(bytes) {
+  // Appends whole lines (Bytes ends with a line feed). Starts, when given,
+  // says where each of them starts, counted from the store's first byte;
+  // else the line feeds are looked for. An empty store takes the arrays
+  // themselves.
+  append(bytes, starts = null) {
+    if (starts && this.size === 0) {
+      this.bytes = bytes;
+      this.size = bytes.length;
+      this.starts = starts;
+      this.count = starts.length;
+      return;
+    }
     this.reserveBytes(this.size + bytes.length);
     this.bytes.set(bytes, this.size);
-    let start = this.size;
-    for (let i = 0; i < bytes.length; ++i) {
-      if (bytes[i] !== 10) continue;
-      this.pushStart(start);
-      if (this.size + i - start === 6 && this.isSeparator(start)) ++this.separators;
-      start = this.size + i + 1;
+    if (starts) {
+      this.reserveStarts(this.count + starts.length);
+      this.starts.set(starts, this.count);
+      this.count += starts.length;
+    } else {
+      let start = this.size;
+      for (let i = 0; i < bytes.length; ++i) {
+        if (bytes[i] !== 10) continue;
+        this.pushStart(start);
+        start = this.size + i + 1;
+      }
     }
     this.size += bytes.length;
-  }
-
-  // Keeps the first Count lines.
-  truncate(count) {
-    if (count >= this.count) return;
-    this.size = this.starts[count];
-    this.count = count;
-    this.separators = 0;
-    for (let i = 0; i < count; ++i) if (this.isSeparatorLine(i)) ++this.separators;
-  }
-
-  // The number of lines up to and including the last group separator.
-  completeGroups() {
-    for (let i = this.count; i > 0; --i) if (this.isSeparatorLine(i - 1)) return i;
-    return 0;
   }
 
   lineBytes(i) {
@@ -67,23 +66,16 @@ class LineStore {
     return this.bytes.subarray(0, this.size);
   }
 
-  isSeparatorLine(i) {
-    const line = this.lineBytes(i);
-    return line.length === 6 && this.isSeparator(this.starts[i]);
-  }
-
-  isSeparator(at) {
-    for (let k = 0; k < 6; ++k) if (this.bytes[at + k] !== 45) return false;
-    return true;
-  }
-
   pushStart(start) {
-    if (this.count === this.starts.length) {
-      const grown = new Uint32Array(this.starts.length * 2);
-      grown.set(this.starts);
-      this.starts = grown;
-    }
+    this.reserveStarts(this.count + 1);
     this.starts[this.count++] = start;
+  }
+
+  reserveStarts(count) {
+    if (count <= this.starts.length) return;
+    const grown = new Uint32Array(Math.max(count, this.starts.length * 2, 1024));
+    grown.set(this.starts.subarray(0, this.count));
+    this.starts = grown;
   }
 
   reserveBytes(size) {
