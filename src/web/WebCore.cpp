@@ -20,6 +20,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,32 +131,47 @@ void WithProgress(Step step, bool Pausing = false) {
   gCancelled = false;
 }
 
-// A list's lines on their way to the page: written into a block (each line
-// ends with a line feed), with where each starts in the whole list, so that
-// the page takes them in without looking for the line ends.
+// A list's lines on their way to the page: copied into a block (each line
+// ends with a line feed) with where each starts in the whole list, so that
+// the page takes them in without looking for the line ends. The block is
+// sent when the next line would overfill it.
 class LineBlocks {
  public:
-  explicit LineBlocks(const char* List) : list_(List) { text_.reserve(kChunk + kChunk / 8); }
+  explicit LineBlocks(const char* List) : list_(List), block_(new char[kChunk]) {}
   // A line made of Head and then Tail.
   void Add(std::string_view Head, std::string_view Tail = {}) {
-    starts_.push_back(static_cast<std::uint32_t>(sent_ + text_.size()));
-    text_.append(Head).append(Tail).push_back('\n');
-    if (text_.size() >= kChunk) Send();
+    const std::size_t size = Head.size() + Tail.size() + 1;
+    if (used_ + size > capacity_) MakeRoom(size);
+    starts_.push_back(static_cast<std::uint32_t>(sent_ + used_));
+    char* at = block_.get() + used_;
+    std::memcpy(at, Head.data(), Head.size());
+    std::memcpy(at + Head.size(), Tail.data(), Tail.size());
+    at[size - 1] = '\n';
+    used_ += size;
   }
   void End() {
-    if (first_ || !text_.empty()) Send();
+    if (first_ || used_ > 0) Send();
   }
 
  private:
+  // Sends the lines so far; a line longer than a block gets a block of its own.
+  void MakeRoom(std::size_t Size) {
+    if (used_ > 0) Send();
+    if (Size <= capacity_) return;
+    block_.reset(new char[Size]);
+    capacity_ = Size;
+  }
   void Send() {
-    web_lines(list_, text_.data(), text_.size(), starts_.data(), starts_.size(), first_);
+    web_lines(list_, block_.get(), used_, starts_.data(), starts_.size(), first_);
     first_ = false;
-    sent_ += text_.size();
-    text_.clear();
+    sent_ += used_;
+    used_ = 0;
     starts_.clear();
   }
   const char* list_;
-  std::string text_;
+  std::unique_ptr<char[]> block_;
+  std::size_t capacity_ = kChunk;
+  std::size_t used_ = 0;
   std::vector<std::uint32_t> starts_;
   std::size_t sent_ = 0;  // bytes of the earlier blocks
   bool first_ = true;
