@@ -162,7 +162,10 @@ function setRunning(on) {
   document.body.classList.toggle('busy', on);
   // The control that started the command has the keyboard again.
   if (!on && focusBefore && focusBefore.isConnected && !focusBefore.disabled) focusBefore.focus();
-  if (!on) document.body.dataset.finished = Number(document.body.dataset.finished || 0) + 1;
+}
+
+function countFinished() {
+  document.body.dataset.finished = Number(document.body.dataset.finished || 0) + 1;
 }
 
 // The File the session may read (again): of the last import or drop.
@@ -225,13 +228,16 @@ async function runStep(request) {
     inputLines.clear();
     resultLines.clear();
     await workerReady;
+    setRunning(false);
   } else {
+    // The controls first: the page is then laid out once, for all it shows.
+    setRunning(false);
     draw(outcome, changed);
     const list = 'search' in request ? 'results' : 'input-list';
     const prefix = list === 'results' ? 'results' : 'input';
     announce(outcome[`${prefix}Note`] || outcome[`${prefix}ToolTip`]);
   }
-  setRunning(false);
+  countFinished();
   const message = outcome.failed || outcome.message;
   if (message) showError(message);
   return outcome;

@@ -141,12 +141,15 @@ class LineListView {
     new ResizeObserver(() => this.refresh()).observe(element);
   }
 
-  // After the store changed: the selection starts afresh.
+  // After the store changed: the selection starts afresh. The rows keep the
+  // height last measured (a change of size measures them again).
   reset(note = {}) {
     this.anchor = this.active = -1;
-    this.element.scrollTop = 0;
     this.showNote(note);
-    this.refresh();
+    if (this.rowHeight === 0) this.rowHeight = rowHeightIn(this.rows);
+    this.sizeSpacer();
+    this.element.scrollTop = 0;
+    this.draw();
   }
 
   // Note: the list's note (shown in place of its lines when it has none, and
@@ -169,17 +172,22 @@ class LineListView {
     }
   }
 
+  // The rows measured again (the list's size changed), and drawn.
+  refresh() {
+    this.rowHeight = rowHeightIn(this.rows);
+    this.sizeSpacer();
+    this.draw();
+  }
+
   // Browsers cap an element's height (Chrome near 33 million pixels, 1.6
   // million rows): a longer list scrolls a shorter spacer, each pixel of it
   // standing for Ratio pixels of rows.
-  refresh() {
-    this.rowHeight = rowHeightIn(this.rows);
+  sizeSpacer() {
     const full = this.store.count * this.rowHeight;
     const height = Math.min(full, LineListView.kTallest);
     const view = this.element.clientHeight;
     this.ratio = height > view ? Math.max(1, (full - view) / (height - view)) : 1;
     this.spacer.style.height = height + 'px';
-    this.draw();
   }
 
   // Where the view's top stands in the rows, in pixels.
@@ -313,7 +321,9 @@ class MemoView {
   append(lines) {
     if (lines.length === 0) return;
     this.store.append(this.encoder.encode(lines.join('\n') + '\n'));
-    this.refresh();
+    if (this.rowHeight === 0) this.rowHeight = rowHeightIn(this.rows);
+    this.sizeSpacer();
+    this.draw();
   }
 
   value() {
@@ -321,10 +331,15 @@ class MemoView {
     return count ? this.store.textOf(0, count - 1).slice(0, -1) : '';
   }
 
+  // The rows measured again (the box's size changed), and drawn.
   refresh() {
     this.rowHeight = rowHeightIn(this.rows);
-    this.spacer.style.height = this.store.count * this.rowHeight + 'px';
+    this.sizeSpacer();
     this.draw();
+  }
+
+  sizeSpacer() {
+    this.spacer.style.height = this.store.count * this.rowHeight + 'px';
   }
 
   draw() {
