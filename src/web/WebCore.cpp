@@ -87,8 +87,14 @@ class WorkerProgress : public ProgressCounter {
     if (gCancelled) RequestCancel();
     web_progress_start(Caption.data(), Caption.size(), static_cast<double>(Total()), Cancellable());
   }
+  // The bar moves at most once a frame: a message per redraw (a hundred a
+  // phase) would cost a short search more than its drawing is worth.
   void OnRedraw() override {
-    web_progress(static_cast<double>(Position()));
+    const double now = emscripten_get_now();
+    if (now - lastStep_ >= kFrameMs) {
+      web_progress(static_cast<double>(Position()));
+      lastStep_ = now;
+    }
     LetMessagesIn();
   }
 
@@ -111,10 +117,12 @@ class WorkerProgress : public ProgressCounter {
     lastPause_ = lastClock_ = emscripten_get_now();
   }
   static constexpr double kClockMs = 2;
+  static constexpr double kFrameMs = 1000.0 / 60;
   static constexpr unsigned kLongestStride = 1u << 16;
   bool pausing_;
   double lastPause_ = emscripten_get_now();
   double lastClock_ = lastPause_;
+  double lastStep_ = lastPause_;
   unsigned calls_ = 0;
   unsigned stride_ = 1;
 };

@@ -399,6 +399,20 @@ describe('royal flush notes', () => {
 });
 
 describe('a long list', () => {
+  test('a call longer than a block of lines reaches the list whole, between the calls around it', async () => {
+    // The worker sends a list in blocks of 4 MiB at most: a line longer than
+    // that goes in a block of its own.
+    const log = join(scratch, 'long-call.adi');
+    const call = `Q7${'X'.repeat(5 << 20)}`;
+    await writeFile(log, `<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor>\n<call:${call.length}>${call}` +
+      '<band:3>40M<mode:3>SSB<eor>\n<call:5>Q5XYZ<band:3>40M<mode:3>SSB<eor>\n');
+    await chooseBand(page, '40M');
+    await importFile(page, log);
+    const got = await list(page, 'input-list');
+    assert.ok(got.bytes.equals(Buffer.from(`Q7XYZ\n${call}\nQ5XYZ\n`)), 'the three calls, whole');
+    await rm(log);
+  });
+
   test('of three million lines shows its last line after End, and its middle after Page Down', async (t) => {
     const fresh = await open(chromium.browser, server.url);
     t.after(() => fresh.close());
