@@ -145,7 +145,9 @@ void WithProgress(Step step, bool Pausing = false) {
 // sent when the next line would overfill it.
 class LineBlocks {
  public:
-  explicit LineBlocks(const char* List) : list_(List), block_(new char[kChunk]) {}
+  explicit LineBlocks(const char* List) : list_(List), block_(new char[kChunk]) {
+    starts_.reserve(kChunk / 8);  // room for a block of lines of seven bytes or more
+  }
   // A line made of Head and then Tail.
   void Add(std::string_view Head, std::string_view Tail = {}) {
     const std::size_t size = Head.size() + Tail.size() + 1;
