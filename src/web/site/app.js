@@ -152,16 +152,33 @@ function draw(next, changed) {
 let running = false;
 let focusBefore = null;  // where the keyboard was when the command started
 
-// body's data-finished counts the commands that have ended, and data-ready
-// says the worker is ready: what a test (or a script) can wait for.
+// A command that ends sooner than this never shows its controls disabled,
+// as in the window, which draws them so only when it lets events run: the
+// controls disabled at once would have the browser draw them before it
+// takes in the worker's answer. Until then they ask whether one runs.
+const kDisableDelayMs = 100;
+let disableTimer = 0;
+let shownDisabled = false;
+
+function showDisabled(on) {
+  shownDisabled = on;
+  document.querySelectorAll('button.command, #band-select, .list-actions button')
+    .forEach((control) => (control.disabled = on));
+}
+
+// body's class busy says a command runs, data-finished counts the commands
+// that have ended, and data-ready says the worker is ready: what a test (or
+// a script) can wait for.
 function setRunning(on) {
   running = on;
   if (on) focusBefore = document.activeElement;
-  document.querySelectorAll('button.command, #band-select, .list-actions button')
-    .forEach((control) => (control.disabled = on));
+  clearTimeout(disableTimer);
+  if (on) disableTimer = setTimeout(() => showDisabled(true), kDisableDelayMs);
+  else if (shownDisabled) showDisabled(false);
   document.body.classList.toggle('busy', on);
   // The control that started the command has the keyboard again.
-  if (!on && focusBefore && focusBefore.isConnected && !focusBefore.disabled) focusBefore.focus();
+  if (!on && focusBefore && focusBefore.isConnected && !focusBefore.disabled &&
+    document.activeElement !== focusBefore) focusBefore.focus();
 }
 
 function countFinished() {
@@ -267,9 +284,9 @@ $('#band-select').addEventListener('change', (event) => {
 document.querySelectorAll('[data-search]').forEach((button) =>
   button.addEventListener('click', () => runCommand({search: Number(button.dataset.search)})));
 document.querySelectorAll('[data-copy]').forEach((button) =>
-  button.addEventListener('click', () => copyLines(button.dataset.copy, false)));
+  button.addEventListener('click', () => !running && copyLines(button.dataset.copy, false)));
 document.querySelectorAll('[data-copy-all]').forEach((button) =>
-  button.addEventListener('click', () => copyLines(button.dataset.copyAll, true)));
+  button.addEventListener('click', () => !running && copyLines(button.dataset.copyAll, true)));
 document.querySelectorAll('[data-save]').forEach((button) =>
   button.addEventListener('click', () => !running && saveAs(button.dataset.save)));
 document.addEventListener('keydown', (event) => {
