@@ -133,15 +133,17 @@ function saveAs(list) {
 }
 
 // Draws the session's state; Changed names the lists whose lines came anew.
+// The lists first: a list drawn afresh scrolls to its top, best done before
+// anything else of the page changed (see LineListView.reset).
 function draw(next, changed) {
   state = next;
-  $('#search-caption').textContent = state.caption;
   for (const [id, prefix] of [['input-list', 'input'], ['results', 'results']]) {
     const note = {note: state[`${prefix}Note`], tooltip: state[`${prefix}ToolTip`],
       withLines: state[`${prefix}NoteWithLines`] === 1};
     if (changed.has(id)) views[id].reset(note);
     else views[id].showNote(note);
   }
+  $('#search-caption').textContent = state.caption;
   document.querySelectorAll('input[name=band]').forEach((radio) =>
     (radio.checked = Number(radio.value) === state.band));
   if (state.memo) memo.append(state.memo);

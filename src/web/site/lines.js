@@ -122,6 +122,7 @@ class LineListView {
     this.anchor = -1;
     this.active = -1;
     this.rowHeight = 0;
+    this.viewHeight = 0;
     this.ratio = 1;
     element.setAttribute('role', 'listbox');
     element.setAttribute('aria-multiselectable', 'true');
@@ -141,15 +142,18 @@ class LineListView {
     new ResizeObserver(() => this.refresh()).observe(element);
   }
 
-  // After the store changed: the selection starts afresh. The rows keep the
-  // height last measured (a change of size measures them again).
+  // After the store changed: the selection starts afresh, at the top. The
+  // list is drawn with the sizes last measured (a change of size measures
+  // them again), so that nothing of the page need be laid out before the
+  // browser's next frame: the scroll comes first, while the layout may still
+  // be that of the last frame, and nothing is read after it.
   reset(note = {}) {
     this.anchor = this.active = -1;
-    this.showNote(note);
-    if (this.rowHeight === 0) this.rowHeight = rowHeightIn(this.rows);
-    this.sizeSpacer();
     this.element.scrollTop = 0;
-    this.draw();
+    this.showNote(note);
+    if (this.rowHeight === 0) this.measure();
+    this.sizeSpacer();
+    this.draw(0);
   }
 
   // Note: the list's note (shown in place of its lines when it has none, and
@@ -172,11 +176,16 @@ class LineListView {
     }
   }
 
-  // The rows measured again (the list's size changed), and drawn.
+  // The rows and the view measured again (the list's size changed), and drawn.
   refresh() {
-    this.rowHeight = rowHeightIn(this.rows);
+    this.measure();
     this.sizeSpacer();
     this.draw();
+  }
+
+  measure() {
+    this.rowHeight = rowHeightIn(this.rows);
+    this.viewHeight = this.element.clientHeight;
   }
 
   // Browsers cap an element's height (Chrome near 33 million pixels, 1.6
@@ -185,21 +194,23 @@ class LineListView {
   sizeSpacer() {
     const full = this.store.count * this.rowHeight;
     const height = Math.min(full, LineListView.kTallest);
-    const view = this.element.clientHeight;
+    const view = this.viewHeight;
     this.ratio = height > view ? Math.max(1, (full - view) / (height - view)) : 1;
     this.spacer.style.height = height + 'px';
   }
 
-  // Where the view's top stands in the rows, in pixels.
-  offset() {
-    return this.element.scrollTop * this.ratio;
+  // Where the view's top stands in the rows, in pixels, when the list is
+  // scrolled to Top.
+  offset(top = this.element.scrollTop) {
+    return top * this.ratio;
   }
 
-  draw() {
+  // Draws the rows in sight when the list is scrolled to Top.
+  draw(top = this.element.scrollTop) {
     const count = this.store.count;
-    const offset = this.offset();
+    const offset = this.offset(top);
     const first = Math.max(0, Math.floor(offset / this.rowHeight) - 2);
-    const visible = Math.ceil(this.element.clientHeight / this.rowHeight) + 4;
+    const visible = Math.ceil(this.viewHeight / this.rowHeight) + 4;
     const last = Math.min(count, first + visible);
     const rows = [];
     for (let i = first; i < last; ++i) {
@@ -211,7 +222,7 @@ class LineListView {
       row.setAttribute('aria-posinset', i + 1);
       row.setAttribute('aria-selected', this.isSelected(i) ? 'true' : 'false');
       if (i === this.active) row.classList.add('active');
-      row.style.top = i * this.rowHeight - offset + this.element.scrollTop + 'px';
+      row.style.top = i * this.rowHeight - offset + top + 'px';
       row.textContent = this.store.text(i);
       row.dataset.index = i;
       rows.push(row);
@@ -296,7 +307,11 @@ class MemoView {
     this.store = new LineStore();
     this.encoder = new TextEncoder();
     this.all = false;
+    // The sizes and the scroll last measured: an append reads nothing of the
+    // page, so that nothing of it need be laid out before the next frame.
     this.rowHeight = 0;
+    this.viewHeight = 0;
+    this.top = 0;
     element.setAttribute('role', 'textbox');
     element.setAttribute('aria-multiline', 'true');
     element.setAttribute('aria-readonly', 'true');
@@ -309,7 +324,10 @@ class MemoView {
     this.rows.className = 'rows';
     element.append(this.spacer, this.rows);
     Object.defineProperty(element, 'value', {get: () => this.value()});
-    element.addEventListener('scroll', () => this.draw());
+    element.addEventListener('scroll', () => {
+      this.top = element.scrollTop;
+      this.draw();
+    });
     element.addEventListener('keydown', (event) => this.onKey(event));
     element.addEventListener('mousedown', () => (this.all = false));
     element.addEventListener('copy', (event) => this.onCopy(event));
@@ -321,7 +339,7 @@ class MemoView {
   append(lines) {
     if (lines.length === 0) return;
     this.store.append(this.encoder.encode(lines.join('\n') + '\n'));
-    if (this.rowHeight === 0) this.rowHeight = rowHeightIn(this.rows);
+    if (this.rowHeight === 0) this.measure();
     this.sizeSpacer();
     this.draw();
   }
@@ -331,11 +349,17 @@ class MemoView {
     return count ? this.store.textOf(0, count - 1).slice(0, -1) : '';
   }
 
-  // The rows measured again (the box's size changed), and drawn.
+  // The rows and the box measured again (its size changed), and drawn.
   refresh() {
-    this.rowHeight = rowHeightIn(this.rows);
+    this.measure();
     this.sizeSpacer();
     this.draw();
+  }
+
+  measure() {
+    this.rowHeight = rowHeightIn(this.rows);
+    this.viewHeight = this.element.clientHeight;
+    this.top = this.element.scrollTop;
   }
 
   sizeSpacer() {
@@ -343,9 +367,8 @@ class MemoView {
   }
 
   draw() {
-    const top = this.element.scrollTop;
-    const first = Math.max(0, Math.floor(top / this.rowHeight) - 2);
-    const visible = Math.ceil(this.element.clientHeight / this.rowHeight) + 4;
+    const first = Math.max(0, Math.floor(this.top / this.rowHeight) - 2);
+    const visible = Math.ceil(this.viewHeight / this.rowHeight) + 4;
     const last = Math.min(this.store.count, first + visible);
     const rows = [];
     for (let i = first; i < last; ++i) {
