@@ -97,15 +97,17 @@ class LineStore {
 }
 LineStore.utf8 = new TextDecoder('utf-8', {fatal: true});
 
-// The height of a row drawn in Rows, measured with a probe row.
-function rowHeightIn(rows) {
+// Measures a box that draws only the rows in sight (its element, and rows
+// where they are drawn): the height of a row, with a probe row, and of the
+// box's view.
+function measureRows(box) {
   const probe = document.createElement('div');
   probe.className = 'row';
   probe.textContent = 'Q';
-  rows.append(probe);
-  const height = probe.getBoundingClientRect().height || 16;
+  box.rows.append(probe);
+  box.rowHeight = probe.getBoundingClientRect().height || 16;
   probe.remove();
-  return height;
+  box.viewHeight = box.element.clientHeight;
 }
 
 // A list box that draws only the rows in sight, so that it shows a million
@@ -151,7 +153,7 @@ class LineListView {
     this.anchor = this.active = -1;
     this.element.scrollTop = 0;
     this.showNote(note);
-    if (this.rowHeight === 0) this.measure();
+    if (this.rowHeight === 0) measureRows(this);
     this.sizeSpacer();
     this.draw(0);
   }
@@ -178,14 +180,9 @@ class LineListView {
 
   // The rows and the view measured again (the list's size changed), and drawn.
   refresh() {
-    this.measure();
+    measureRows(this);
     this.sizeSpacer();
     this.draw();
-  }
-
-  measure() {
-    this.rowHeight = rowHeightIn(this.rows);
-    this.viewHeight = this.element.clientHeight;
   }
 
   // Browsers cap an element's height (Chrome near 33 million pixels, 1.6
@@ -357,8 +354,7 @@ class MemoView {
   }
 
   measure() {
-    this.rowHeight = rowHeightIn(this.rows);
-    this.viewHeight = this.element.clientHeight;
+    measureRows(this);
     this.top = this.element.scrollTop;
   }
 
