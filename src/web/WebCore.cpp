@@ -56,7 +56,8 @@ EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size,
 EM_JS(void, web_send, (const char* type), { self.vorantisSend(UTF8ToString(type)); });
 // clang-format on
 
-// Lines travel to the page in blocks of this size at most.
+// Lines travel to the page in blocks of this size at most (a longer line
+// goes in a block of its own).
 constexpr std::size_t kChunk = std::size_t{4} << 20;
 // How long a step runs at most before the worker's messages are let in.
 constexpr double kYieldMs = 50;
@@ -155,7 +156,7 @@ class LineBlocks {
     starts_.push_back(static_cast<std::uint32_t>(sent_ + used_));
     char* at = block_.get() + used_;
     std::memcpy(at, Head.data(), Head.size());
-    std::memcpy(at + Head.size(), Tail.data(), Tail.size());
+    if (!Tail.empty()) std::memcpy(at + Head.size(), Tail.data(), Tail.size());
     at[size - 1] = '\n';
     used_ += size;
   }

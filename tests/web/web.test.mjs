@@ -296,6 +296,20 @@ const kHandsLog = ['Q7XYZ', 'Q5XYZ', 'Q9XYZ/P', 'S53MM', 'S57MM', 'Q7AAA', 'Q2AB
   .map((call) => `<call:${call.length}>${call}<band:3>80M<mode:3>SSB<eor>\n`).join('');
 
 describe('keyboard', () => {
+  test('the keyboard moved on during a quick command stays where it was moved', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await command(fresh, () => fresh.evaluate(async () => {
+      const radio = document.querySelector('input[name=band][value="1"]');
+      radio.focus();
+      radio.click();
+      // The command has begun; the worker's answer comes in a task of its own.
+      for (let i = 0; i < 100 && !document.body.classList.contains('busy'); ++i) await null;
+      document.querySelector('#import').focus();
+    }));
+    assert.equal(await fresh.evaluate(() => document.activeElement.id), 'import');
+  });
+
   test('band, Import ADIF, a search and Copy of the whole list, all from the keyboard', async (t) => {
     const log = join(scratch, 'hands.adi');
     await writeFile(log, kHandsLog);

@@ -173,14 +173,18 @@ function showDisabled(on) {
 // a script) can wait for.
 function setRunning(on) {
   running = on;
-  if (on) focusBefore = document.activeElement;
   clearTimeout(disableTimer);
-  if (on) disableTimer = setTimeout(() => showDisabled(true), kDisableDelayMs);
-  else if (shownDisabled) showDisabled(false);
   document.body.classList.toggle('busy', on);
-  // The control that started the command has the keyboard again.
-  if (!on && focusBefore && focusBefore.isConnected && !focusBefore.disabled &&
-    document.activeElement !== focusBefore) focusBefore.focus();
+  if (on) {
+    focusBefore = document.activeElement;
+    disableTimer = setTimeout(() => showDisabled(true), kDisableDelayMs);
+    return;
+  }
+  if (!shownDisabled) return;
+  showDisabled(false);
+  // The control that started the command, disabled meanwhile, has the
+  // keyboard again.
+  if (focusBefore && focusBefore.isConnected && !focusBefore.disabled) focusBefore.focus();
 }
 
 function countFinished() {
