@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hands/CallIndex.h"
@@ -28,7 +29,16 @@ class CompactResults : public ResultSink {
   std::size_t Separators() const { return separators_; }
   // Line I as the search wrote it, with the index the search read.
   std::string Line(const CallIndex& Index, std::size_t I) const {
-    return items_[I] == kSeparator ? std::string(kGroupSeparator) : Index.FullCall(items_[I]);
+    const auto [head, tail] = LinePieces(Index, I);
+    return std::string(head).append(tail);
+  }
+  // Line I as two pieces to be written one after the other (a full call's
+  // prefix and suffix; the separator and nothing), for a writer of many
+  // lines that makes no string of each. Valid while Index is unchanged.
+  std::pair<std::string_view, std::string_view> LinePieces(const CallIndex& Index,
+                                                           std::size_t I) const {
+    if (items_[I] == kSeparator) return {kGroupSeparator, {}};
+    return {Index.PrefixList[items_[I]], Index.SuffixList[items_[I]]};
   }
   const std::vector<std::string>& Trace() const { return trace_; }
 

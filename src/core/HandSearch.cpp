@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandSearch.h"
 
+#include <array>
+
 namespace vorantis {
 
 namespace {
@@ -20,26 +22,38 @@ const HandSearchInfo& InfoOf(HandSearch Search) {
   return kHandSearches.at(static_cast<std::size_t>(Search));
 }
 
+namespace {
+
+// How a search is started: with a progress, which it may stop at, or alone.
+struct SearchFunction {
+  bool (*WithProgress)(const CallIndex&, std::size_t, ProgressSink&, ResultSink&);
+  void (*Alone)(const CallIndex&, ResultSink&);
+};
+
+// The searches, in the order of HandSearch, are reached through this table
+// rather than called where one is chosen, so that each stays a function of
+// its own: the browser's build makes the code on the way to a pause of the
+// progress able to pause, which slows it, and so makes only the two searches
+// that take a progress so, not one function into which all six were merged.
+constexpr std::array<SearchFunction, kHandSearches.size()> kSearchFunctions{{
+    {FindPairs, nullptr},
+    {nullptr, FindThreeOfAKind},
+    {nullptr, FindStraights},
+    {nullptr, FindFlushes},
+    {nullptr, FindStraightFlushes},
+    {FindRoyalFlushes, nullptr},
+}};
+
+}  // namespace
+
 bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                    ProgressSink& Progress, ResultSink& Results) {
-  switch (Search) {
-    case HandSearch::Pairs:
-      return FindPairs(Index, InputCount, Progress, Results);
-    case HandSearch::ThreeOfAKind:
-      FindThreeOfAKind(Index, Results);
-      return true;
-    case HandSearch::Straights:
-      FindStraights(Index, Results);
-      return true;
-    case HandSearch::Flushes:
-      FindFlushes(Index, Results);
-      return true;
-    case HandSearch::StraightFlushes:
-      FindStraightFlushes(Index, Results);
-      return true;
-    case HandSearch::RoyalFlushes:
-      return FindRoyalFlushes(Index, InputCount, Progress, Results);
-  }
+  const auto at = static_cast<std::size_t>(Search);
+  if (at >= kSearchFunctions.size()) return true;
+  const SearchFunction& search = kSearchFunctions[at];
+  if (search.WithProgress != nullptr)
+    return search.WithProgress(Index, InputCount, Progress, Results);
+  search.Alone(Index, Results);
   return true;
 }
 

@@ -19,6 +19,9 @@
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +46,18 @@ EM_JS(void, web_text, (const char* key, const char* text, std::size_t size, bool
   self.vorantisText(UTF8ToString(key), UTF8ToString(text, size), more);
 });
 EM_JS(void, web_number, (const char* key, double value), { self.vorantisNumber(UTF8ToString(key), value); });
-// Lines of the list named List, as bytes; First when they replace what it held.
-EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size, bool first), {
-  self.vorantisLines(UTF8ToString(list), HEAPU8.slice(bytes, bytes + size), first);
+// Lines of the list named List, as bytes, with where each of them starts in
+// the list (Count offsets); First when they replace what it held.
+EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size,
+                        const std::uint32_t* starts, std::size_t count, bool first), {
+  self.vorantisLines(UTF8ToString(list), HEAPU8.slice(bytes, bytes + size),
+                     HEAPU32.slice(starts >> 2, (starts >> 2) + count), first);
 });
 EM_JS(void, web_send, (const char* type), { self.vorantisSend(UTF8ToString(type)); });
 // clang-format on
 
-// Lines travel to the page in blocks of this size at most.
+// Lines travel to the page in blocks of this size at most (a longer line
+// goes in a block of its own).
 constexpr std::size_t kChunk = std::size_t{4} << 20;
 // How long a step runs at most before the worker's messages are let in.
 constexpr double kYieldMs = 50;
@@ -81,20 +88,44 @@ class WorkerProgress : public ProgressCounter {
     if (gCancelled) RequestCancel();
     web_progress_start(Caption.data(), Caption.size(), static_cast<double>(Total()), Cancellable());
   }
+  // The bar moves at most once a frame: a message per redraw (a hundred a
+  // phase) would cost a short search more than its drawing is worth.
   void OnRedraw() override {
-    web_progress(static_cast<double>(Position()));
+    const double now = emscripten_get_now();
+    if (now - lastStep_ >= kFrameMs) {
+      web_progress(static_cast<double>(Position()));
+      lastStep_ = now;
+    }
     LetMessagesIn();
   }
 
  private:
+  // Asks the clock only every stride_-th time: a search may come here every
+  // few microseconds, where the clock's answer costs about as much as the
+  // search's work between. The stride adapts so that the clock is asked
+  // about every kClockMs, however long the work between two calls takes.
   void LetMessagesIn() {
+    if (!pausing_ || ++calls_ < stride_) return;
+    calls_ = 0;
     const double now = emscripten_get_now();
-    if (!pausing_ || now - lastPause_ < kYieldMs) return;
+    if (now - lastClock_ < kClockMs / 2 && stride_ < kLongestStride)
+      stride_ *= 2;
+    else if (now - lastClock_ > kClockMs * 2 && stride_ > 1)
+      stride_ /= 2;
+    lastClock_ = now;
+    if (now - lastPause_ < kYieldMs) return;
     emscripten_sleep(0);
-    lastPause_ = emscripten_get_now();
+    lastPause_ = lastClock_ = emscripten_get_now();
   }
+  static constexpr double kClockMs = 2;
+  static constexpr double kFrameMs = 1000.0 / 60;
+  static constexpr unsigned kLongestStride = 1u << 16;
   bool pausing_;
   double lastPause_ = emscripten_get_now();
+  double lastClock_ = lastPause_;
+  double lastStep_ = lastPause_;
+  unsigned calls_ = 0;
+  unsigned stride_ = 1;
 };
 
 WorkerProgress* gProgress = nullptr;
@@ -109,26 +140,51 @@ void WithProgress(Step step, bool Pausing = false) {
   gCancelled = false;
 }
 
+// A list's lines on their way to the page: copied into a block (each line
+// ends with a line feed) with where each starts in the whole list, so that
+// the page takes them in without looking for the line ends. The block is
+// sent when the next line would overfill it.
 class LineBlocks {
  public:
-  explicit LineBlocks(const char* List) : list_(List) {}
-  void Add(std::string_view Line) {
-    text_.append(Line);
-    text_.push_back('\n');
-    if (text_.size() >= kChunk) Send();
+  explicit LineBlocks(const char* List) : list_(List), block_(new char[kChunk]) {
+    starts_.reserve(kChunk / 8);  // room for a block of lines of seven bytes or more
+  }
+  // A line made of Head and then Tail.
+  void Add(std::string_view Head, std::string_view Tail = {}) {
+    const std::size_t size = Head.size() + Tail.size() + 1;
+    if (used_ + size > capacity_) MakeRoom(size);
+    starts_.push_back(static_cast<std::uint32_t>(sent_ + used_));
+    char* at = block_.get() + used_;
+    std::memcpy(at, Head.data(), Head.size());
+    if (!Tail.empty()) std::memcpy(at + Head.size(), Tail.data(), Tail.size());
+    at[size - 1] = '\n';
+    used_ += size;
   }
   void End() {
-    if (first_ || !text_.empty()) Send();
+    if (first_ || used_ > 0) Send();
   }
 
  private:
+  // Sends the lines so far; a line longer than a block gets a block of its own.
+  void MakeRoom(std::size_t Size) {
+    if (used_ > 0) Send();
+    if (Size <= capacity_) return;
+    block_.reset(new char[Size]);
+    capacity_ = Size;
+  }
   void Send() {
-    web_lines(list_, text_.data(), text_.size(), first_);
+    web_lines(list_, block_.get(), used_, starts_.data(), starts_.size(), first_);
     first_ = false;
-    text_.clear();
+    sent_ += used_;
+    used_ = 0;
+    starts_.clear();
   }
   const char* list_;
-  std::string text_;
+  std::unique_ptr<char[]> block_;
+  std::size_t capacity_ = kChunk;
+  std::size_t used_ = 0;
+  std::vector<std::uint32_t> starts_;
+  std::size_t sent_ = 0;  // bytes of the earlier blocks
   bool first_ = true;
 };
 
@@ -140,7 +196,11 @@ void SendInputLines() {
 
 void SendResultLines() {
   LineBlocks blocks("results");
-  for (std::size_t i = 0; i < gSession.ResultCount(); ++i) blocks.Add(gSession.ResultLine(i));
+  const CompactResults& results = gSession.Results();
+  for (std::size_t i = 0; i < results.Count(); ++i) {
+    const auto [head, tail] = results.LinePieces(gSession.Index(), i);
+    blocks.Add(head, tail);
+  }
   blocks.End();
 }
 

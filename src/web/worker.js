@@ -11,7 +11,8 @@
 //   {cancel: true}            the running search stops at its next question
 //   {cancelledImport: File, band: 0..2} -> lines..., state
 //                              (a new worker: what the cancelled read left)
-// lines: {list, bytes, first} (first: the list's lines start afresh).
+// lines: {list, bytes, starts, first} (starts: where each line of bytes
+// starts in the whole list; first: the list's lines start afresh).
 // The files a session may read again (the log of the lists, a dropped log
 // waiting for a band) stay in the worker's file system, each in a folder of
 // its own.
@@ -23,8 +24,8 @@ self.vorantisText = (key, text, more) => {
   else answer[key] = text;
 };
 self.vorantisNumber = (key, value) => (answer[key] = value);
-self.vorantisLines = (list, bytes, first) =>
-  postMessage({type: 'lines', list, bytes, first}, [bytes.buffer]);
+self.vorantisLines = (list, bytes, starts, first) =>
+  postMessage({type: 'lines', list, bytes, starts, first}, [bytes.buffer, starts.buffer]);
 self.vorantisSend = (type) => {
   const message = Object.assign({type}, answer);
   answer = {};

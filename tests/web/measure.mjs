@@ -5,11 +5,14 @@
 // needs and calls this.
 //   node tests/web/measure.mjs SITE CLI RUNS LOG...
 // The page's import runs from the File handed to the page (the file input's
-// change) to the input list drawn (the first frame after the command ended);
-// a search from its button's click to its list drawn. vorantis-cli's times
-// are wall times of the whole process; a search's is its run less the
+// change) to the input list drawn; a search from its button's click to its
+// list drawn. Each is timed twice: to the list laid out in the document
+// (the command ended and its layout forced), and to the next frame the
+// browser draws after that, which adds the wait for the display (up to a
+// frame, 16.7 ms at 60 Hz) that no work of the page shortens. vorantis-cli's
+// times are wall times of the whole process; a search's is its run less the
 // import's (median less median). Prints Markdown tables: min and median
-// seconds and the page's ratio to the CLI, then the tab's memory.
+// seconds and the page's ratios to the CLI, then the tab's memory.
 import {execFileSync} from 'node:child_process';
 import {readFileSync, readdirSync} from 'node:fs';
 import {basename} from 'node:path';
@@ -33,8 +36,9 @@ function wall(program, args) {
   return (performance.now() - start) / 1000;
 }
 
-// Runs Start in the page and resolves, in seconds, when the command it began
-// has ended and the next frame is drawn; timed in the page, by its clock.
+// Runs Start in the page and resolves to the seconds until the command it
+// began has ended with its lists laid out ({drawn}) and until the next frame
+// is drawn after that ({frame}); timed in the page, by its clock.
 function timeInPage(page, start) {
   return page.evaluate((start) => new Promise((resolve) => {
     const before = Number(document.body.dataset.finished || 0);
@@ -42,7 +46,10 @@ function timeInPage(page, start) {
     const observer = new MutationObserver(() => {
       if (Number(document.body.dataset.finished || 0) === before) return;
       observer.disconnect();
-      requestAnimationFrame(() => setTimeout(() => resolve((performance.now() - began) / 1000)));
+      document.body.getBoundingClientRect();  // the layout, done now
+      const drawn = (performance.now() - began) / 1000;
+      requestAnimationFrame(() => setTimeout(() =>
+        resolve({drawn, frame: (performance.now() - began) / 1000})));
     });
     observer.observe(document.body, {attributes: true, attributeFilter: ['data-finished']});
     if (start === 'import') {
@@ -86,16 +93,20 @@ const page = await open(chromium.browser, server.url);
 await chooseBand(page, '40M');
 const times = new Map();
 const record = (key, seconds) => times.set(key, [...(times.get(key) || []), seconds]);
+const recordPage = (key, {drawn, frame}) => {
+  record(`${key} drawn`, drawn);
+  record(`${key} frame`, frame);
+};
 const shapes = new Map();
 for (let run = 0; run < runs; ++run) {
   for (const log of logs) {
     record(`${log} cat`, wall('cat', [log]));
     record(`${log} cli`, wall(cli, ['--band', '40M', log]));
-    record(`${log} page`, await pageImport(page, log));
+    recordPage(`${log} page`, await pageImport(page, log));
     shapes.set(log, await page.evaluate(() => inputLines.count));
     for (const [index, search] of kSearches.entries()) {
       record(`${log} cli ${search}`, wall(cli, ['--band', '40M', '--search', search, log]));
-      record(`${log} page ${search}`, await timeInPage(page, index));
+      recordPage(`${log} page ${search}`, await timeInPage(page, index));
       if (run === 0) record(`${log} lines ${search}`, await page.evaluate(() => resultLines.count));
     }
   }
@@ -108,24 +119,28 @@ await chromium.close();
 await server.close();
 
 const f = (seconds) => seconds.toFixed(3);
-console.log(`${runs} interleaved runs; wall seconds, min and median; ratio = page / vorantis-cli (medians).`);
+console.log(`${runs} interleaved runs; wall seconds, min / median. The page: to its list drawn ` +
+  '(laid out in the document), and to the next frame after that; ratios = page / vorantis-cli ' +
+  '(medians).');
 for (const log of logs) {
   const mb = readFileSync(log).length / 1e6;
   console.log(`\n### ${basename(log)}: ${mb.toFixed(1)} MB, ${shapes.get(log)} distinct 40M SSB calls\n`);
-  console.log('| Step | cat | vorantis-cli | page | page / cli |');
-  console.log('|---|---:|---:|---:|---:|');
+  console.log('| Step | cat | vorantis-cli | page, drawn | page, frame | drawn / cli | frame / cli |');
+  console.log('|---|---:|---:|---:|---:|---:|---:|');
+  const both = (key) => [times.get(`${key} drawn`), times.get(`${key} frame`)];
+  const pageColumns = (cli, [drawn, frame]) =>
+    `${f(min(drawn))} / ${f(median(drawn))} | ${f(min(frame))} / ${f(median(frame))} | ` +
+    `${(median(drawn) / median(cli)).toFixed(2)} | ${(median(frame) / median(cli)).toFixed(2)} |`;
   const c = times.get(`${log} cat`);
   const i = times.get(`${log} cli`);
-  const p = times.get(`${log} page`);
   console.log(`| import, 40M | ${f(min(c))} / ${f(median(c))} | ${f(min(i))} / ${f(median(i))} | ` +
-    `${f(min(p))} / ${f(median(p))} | ${(median(p) / median(i)).toFixed(2)} |`);
+    pageColumns(i, both(`${log} page`)));
   for (const search of kSearches) {
     // The CLI's search alone: its run less the import, never below a millisecond.
     const s = times.get(`${log} cli ${search}`).map((t) => Math.max(0.001, t - median(i)));
-    const q = times.get(`${log} page ${search}`);
     const lines = times.get(`${log} lines ${search}`)[0];
     console.log(`| ${search} (${lines} lines) | | ${f(min(s))} / ${f(median(s))} | ` +
-      `${f(min(q))} / ${f(median(q))} | ${(median(q) / median(s)).toFixed(2)} |`);
+      pageColumns(s, both(`${log} page ${search}`)));
   }
 }
 console.log(`\nThe tab's memory at the end: the worker's WebAssembly memory ${wasmMB.toFixed(0)} MB, ` +

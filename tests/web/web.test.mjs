@@ -330,6 +330,20 @@ const kHandsLog = ['Q7XYZ', 'Q5XYZ', 'Q9XYZ/P', 'S53MM', 'S57MM', 'Q7AAA', 'Q2AB
   .map((call) => `<call:${call.length}>${call}<band:3>80M<mode:3>SSB<eor>\n`).join('');
 
 describe('keyboard', () => {
+  test('the keyboard moved on during a quick command stays where it was moved', async (t) => {
+    const fresh = await open(chromium.browser, server.url);
+    t.after(() => fresh.close());
+    await command(fresh, () => fresh.evaluate(async () => {
+      const radio = document.querySelector('input[name=band][value="1"]');
+      radio.focus();
+      radio.click();
+      // The command has begun; the worker's answer comes in a task of its own.
+      for (let i = 0; i < 100 && !document.body.classList.contains('busy'); ++i) await null;
+      document.querySelector('#import').focus();
+    }));
+    assert.equal(await fresh.evaluate(() => document.activeElement.id), 'import');
+  });
+
   test('band, Import ADIF, a search and Copy of the whole list, all from the keyboard', async (t) => {
     const log = join(scratch, 'hands.adi');
     await writeFile(log, kHandsLog);
@@ -433,6 +447,20 @@ describe('royal flush notes', () => {
 });
 
 describe('a long list', () => {
+  test('a call longer than a block of lines reaches the list whole, between the calls around it', async () => {
+    // The worker sends a list in blocks of 4 MiB at most: a line longer than
+    // that goes in a block of its own.
+    const log = join(scratch, 'long-call.adi');
+    const call = `Q7${'X'.repeat(5 << 20)}`;
+    await writeFile(log, `<call:5>Q7XYZ<band:3>40M<mode:3>SSB<eor>\n<call:${call.length}>${call}` +
+      '<band:3>40M<mode:3>SSB<eor>\n<call:5>Q5XYZ<band:3>40M<mode:3>SSB<eor>\n');
+    await chooseBand(page, '40M');
+    await importFile(page, log);
+    const got = await list(page, 'input-list');
+    assert.ok(got.bytes.equals(Buffer.from(`Q7XYZ\n${call}\nQ5XYZ\n`)), 'the three calls, whole');
+    await rm(log);
+  });
+
   test('of three million lines shows its last line after End, and its middle after Page Down', async (t) => {
     const fresh = await open(chromium.browser, server.url);
     t.after(() => fresh.close());

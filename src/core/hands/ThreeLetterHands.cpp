@@ -29,10 +29,13 @@ int StraightPattern(std::string_view suffix) {
   return suffix[0] - 'A';
 }
 
-void FindByPattern(const CallIndex& index, int (*patternOf)(std::string_view), ResultSink& sink) {
+// The pattern's test is a template argument: made part of the loop over
+// every entry of the index, not called for each.
+template <int (*PatternOf)(std::string_view)>
+void FindByPattern(const CallIndex& index, ResultSink& sink) {
   std::array<std::vector<std::uint32_t>, 26> buckets;
   for (std::size_t k = 0; k < index.Count(); ++k) {
-    const int pattern = patternOf(index.SuffixList[k]);
+    const int pattern = PatternOf(index.SuffixList[k]);
     if (pattern != kNoPattern)
       buckets[static_cast<std::size_t>(pattern)].push_back(static_cast<std::uint32_t>(k));
   }
@@ -47,11 +50,11 @@ void FindByPattern(const CallIndex& index, int (*patternOf)(std::string_view), R
 }  // namespace
 
 void FindThreeOfAKind(const CallIndex& Index, ResultSink& Results) {
-  FindByPattern(Index, ThreeOfAKindPattern, Results);
+  FindByPattern<ThreeOfAKindPattern>(Index, Results);
 }
 
 void FindStraights(const CallIndex& Index, ResultSink& Results) {
-  FindByPattern(Index, StraightPattern, Results);
+  FindByPattern<StraightPattern>(Index, Results);
 }
 
 }  // namespace vorantis

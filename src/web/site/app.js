@@ -133,15 +133,17 @@ function saveAs(list) {
 }
 
 // Draws the session's state; Changed names the lists whose lines came anew.
+// The lists first: a list drawn afresh scrolls to its top, best done before
+// anything else of the page changed (see LineListView.reset).
 function draw(next, changed) {
   state = next;
-  $('#search-caption').textContent = state.caption;
   for (const [id, prefix] of [['input-list', 'input'], ['results', 'results']]) {
     const note = {note: state[`${prefix}Note`], tooltip: state[`${prefix}ToolTip`],
       withLines: state[`${prefix}NoteWithLines`] === 1};
     if (changed.has(id)) views[id].reset(note);
     else views[id].showNote(note);
   }
+  $('#search-caption').textContent = state.caption;
   document.querySelectorAll('input[name=band]').forEach((radio) =>
     (radio.checked = Number(radio.value) === state.band));
   if (state.memo) memo.append(state.memo);
@@ -152,17 +154,41 @@ function draw(next, changed) {
 let running = false;
 let focusBefore = null;  // where the keyboard was when the command started
 
-// body's data-finished counts the commands that have ended, and data-ready
-// says the worker is ready: what a test (or a script) can wait for.
-function setRunning(on) {
-  running = on;
-  if (on) focusBefore = document.activeElement;
+// A command that ends sooner than this never shows its controls disabled,
+// as in the window, which draws them so only when it lets events run: the
+// controls disabled at once would have the browser draw them before it
+// takes in the worker's answer. Until then they ask whether one runs.
+const kDisableDelayMs = 100;
+let disableTimer = 0;
+let shownDisabled = false;
+
+function showDisabled(on) {
+  shownDisabled = on;
   document.querySelectorAll('button.command, #band-select, .list-actions button')
     .forEach((control) => (control.disabled = on));
+}
+
+// body's class busy says a command runs, data-finished counts the commands
+// that have ended, and data-ready says the worker is ready: what a test (or
+// a script) can wait for.
+function setRunning(on) {
+  running = on;
+  clearTimeout(disableTimer);
   document.body.classList.toggle('busy', on);
-  // The control that started the command has the keyboard again.
-  if (!on && focusBefore && focusBefore.isConnected && !focusBefore.disabled) focusBefore.focus();
-  if (!on) document.body.dataset.finished = Number(document.body.dataset.finished || 0) + 1;
+  if (on) {
+    focusBefore = document.activeElement;
+    disableTimer = setTimeout(() => showDisabled(true), kDisableDelayMs);
+    return;
+  }
+  if (!shownDisabled) return;
+  showDisabled(false);
+  // The control that started the command, disabled meanwhile, has the
+  // keyboard again.
+  if (focusBefore && focusBefore.isConnected && !focusBefore.disabled) focusBefore.focus();
+}
+
+function countFinished() {
+  document.body.dataset.finished = Number(document.body.dataset.finished || 0) + 1;
 }
 
 // The File the session may read (again): of the last import or drop.
@@ -211,7 +237,7 @@ async function runStep(request) {
       else if (message.type === 'lines') {
         const store = stores[message.list];
         if (message.first) store.clear();
-        store.append(message.bytes);
+        store.append(message.bytes, message.starts);
         changed.add(message.list);
       } else if (message.type === 'state') finish(message);
       else if (message.type === 'failed') finish({failed: message.message});
@@ -225,13 +251,16 @@ async function runStep(request) {
     inputLines.clear();
     resultLines.clear();
     await workerReady;
+    setRunning(false);
   } else {
+    // The controls first: the page is then laid out once, for all it shows.
+    setRunning(false);
     draw(outcome, changed);
     const list = 'search' in request ? 'results' : 'input-list';
     const prefix = list === 'results' ? 'results' : 'input';
     announce(outcome[`${prefix}Note`] || outcome[`${prefix}ToolTip`]);
   }
-  setRunning(false);
+  countFinished();
   const message = outcome.failed || outcome.message;
   if (message) showError(message);
   return outcome;
@@ -261,9 +290,9 @@ $('#band-select').addEventListener('change', (event) => {
 document.querySelectorAll('[data-search]').forEach((button) =>
   button.addEventListener('click', () => runCommand({search: Number(button.dataset.search)})));
 document.querySelectorAll('[data-copy]').forEach((button) =>
-  button.addEventListener('click', () => copyLines(button.dataset.copy, false)));
+  button.addEventListener('click', () => !running && copyLines(button.dataset.copy, false)));
 document.querySelectorAll('[data-copy-all]').forEach((button) =>
-  button.addEventListener('click', () => copyLines(button.dataset.copyAll, true)));
+  button.addEventListener('click', () => !running && copyLines(button.dataset.copyAll, true)));
 document.querySelectorAll('[data-save]').forEach((button) =>
   button.addEventListener('click', () => !running && saveAs(button.dataset.save)));
 document.addEventListener('keydown', (event) => {

@@ -14,36 +14,35 @@ class LineStore {
     this.size = 0;
     this.starts = new Uint32Array(1024);
     this.count = 0;
-    this.separators = 0;
   }
 
-  // Appends whole lines (Bytes ends with a line feed).
-  append(bytes) {
+  // Appends whole lines (Bytes ends with a line feed). Starts, when given,
+  // says where each of them starts, counted from the store's first byte;
+  // else the line feeds are looked for. An empty store takes the arrays
+  // themselves.
+  append(bytes, starts = null) {
+    if (starts && this.size === 0) {
+      this.bytes = bytes;
+      this.size = bytes.length;
+      this.starts = starts;
+      this.count = starts.length;
+      return;
+    }
     this.reserveBytes(this.size + bytes.length);
     this.bytes.set(bytes, this.size);
-    let start = this.size;
-    for (let i = 0; i < bytes.length; ++i) {
-      if (bytes[i] !== 10) continue;
-      this.pushStart(start);
-      if (this.size + i - start === 6 && this.isSeparator(start)) ++this.separators;
-      start = this.size + i + 1;
+    if (starts) {
+      this.reserveStarts(this.count + starts.length);
+      this.starts.set(starts, this.count);
+      this.count += starts.length;
+    } else {
+      let start = this.size;
+      for (let i = 0; i < bytes.length; ++i) {
+        if (bytes[i] !== 10) continue;
+        this.pushStart(start);
+        start = this.size + i + 1;
+      }
     }
     this.size += bytes.length;
-  }
-
-  // Keeps the first Count lines.
-  truncate(count) {
-    if (count >= this.count) return;
-    this.size = this.starts[count];
-    this.count = count;
-    this.separators = 0;
-    for (let i = 0; i < count; ++i) if (this.isSeparatorLine(i)) ++this.separators;
-  }
-
-  // The number of lines up to and including the last group separator.
-  completeGroups() {
-    for (let i = this.count; i > 0; --i) if (this.isSeparatorLine(i - 1)) return i;
-    return 0;
   }
 
   lineBytes(i) {
@@ -67,23 +66,16 @@ class LineStore {
     return this.bytes.subarray(0, this.size);
   }
 
-  isSeparatorLine(i) {
-    const line = this.lineBytes(i);
-    return line.length === 6 && this.isSeparator(this.starts[i]);
-  }
-
-  isSeparator(at) {
-    for (let k = 0; k < 6; ++k) if (this.bytes[at + k] !== 45) return false;
-    return true;
-  }
-
   pushStart(start) {
-    if (this.count === this.starts.length) {
-      const grown = new Uint32Array(this.starts.length * 2);
-      grown.set(this.starts);
-      this.starts = grown;
-    }
+    this.reserveStarts(this.count + 1);
     this.starts[this.count++] = start;
+  }
+
+  reserveStarts(count) {
+    if (count <= this.starts.length) return;
+    const grown = new Uint32Array(Math.max(count, this.starts.length * 2, 1024));
+    grown.set(this.starts.subarray(0, this.count));
+    this.starts = grown;
   }
 
   reserveBytes(size) {
@@ -105,15 +97,17 @@ class LineStore {
 }
 LineStore.utf8 = new TextDecoder('utf-8', {fatal: true});
 
-// The height of a row drawn in Rows, measured with a probe row.
-function rowHeightIn(rows) {
+// Measures a box that draws only the rows in sight (its element, and rows
+// where they are drawn): the height of a row, with a probe row, and of the
+// box's view.
+function measureRows(box) {
   const probe = document.createElement('div');
   probe.className = 'row';
   probe.textContent = 'Q';
-  rows.append(probe);
-  const height = probe.getBoundingClientRect().height || 16;
+  box.rows.append(probe);
+  box.rowHeight = probe.getBoundingClientRect().height || 16;
   probe.remove();
-  return height;
+  box.viewHeight = box.element.clientHeight;
 }
 
 // A list box that draws only the rows in sight, so that it shows a million
@@ -130,6 +124,7 @@ class LineListView {
     this.anchor = -1;
     this.active = -1;
     this.rowHeight = 0;
+    this.viewHeight = 0;
     this.ratio = 1;
     element.setAttribute('role', 'listbox');
     element.setAttribute('aria-multiselectable', 'true');
@@ -149,12 +144,18 @@ class LineListView {
     new ResizeObserver(() => this.refresh()).observe(element);
   }
 
-  // After the store changed: the selection starts afresh.
+  // After the store changed: the selection starts afresh, at the top. The
+  // list is drawn with the sizes last measured (a change of size measures
+  // them again), so that nothing of the page need be laid out before the
+  // browser's next frame: the scroll comes first, while the layout may still
+  // be that of the last frame, and nothing is read after it.
   reset(note = {}) {
     this.anchor = this.active = -1;
     this.element.scrollTop = 0;
     this.showNote(note);
-    this.refresh();
+    if (this.rowHeight === 0) measureRows(this);
+    this.sizeSpacer();
+    this.draw(0);
   }
 
   // Note: the list's note (shown in place of its lines when it has none, and
@@ -177,29 +178,36 @@ class LineListView {
     }
   }
 
-  // Browsers cap an element's height (Chrome near 33 million pixels, 1.6
-  // million rows): a longer list scrolls a shorter spacer, each pixel of it
-  // standing for Ratio pixels of rows.
+  // The rows and the view measured again (the list's size changed), and drawn.
   refresh() {
-    this.rowHeight = rowHeightIn(this.rows);
-    const full = this.store.count * this.rowHeight;
-    const height = Math.min(full, LineListView.kTallest);
-    const view = this.element.clientHeight;
-    this.ratio = height > view ? Math.max(1, (full - view) / (height - view)) : 1;
-    this.spacer.style.height = height + 'px';
+    measureRows(this);
+    this.sizeSpacer();
     this.draw();
   }
 
-  // Where the view's top stands in the rows, in pixels.
-  offset() {
-    return this.element.scrollTop * this.ratio;
+  // Browsers cap an element's height (Chrome near 33 million pixels, 1.6
+  // million rows): a longer list scrolls a shorter spacer, each pixel of it
+  // standing for Ratio pixels of rows.
+  sizeSpacer() {
+    const full = this.store.count * this.rowHeight;
+    const height = Math.min(full, LineListView.kTallest);
+    const view = this.viewHeight;
+    this.ratio = height > view ? Math.max(1, (full - view) / (height - view)) : 1;
+    this.spacer.style.height = height + 'px';
   }
 
-  draw() {
+  // Where the view's top stands in the rows, in pixels, when the list is
+  // scrolled to Top.
+  offset(top = this.element.scrollTop) {
+    return top * this.ratio;
+  }
+
+  // Draws the rows in sight when the list is scrolled to Top.
+  draw(top = this.element.scrollTop) {
     const count = this.store.count;
-    const offset = this.offset();
+    const offset = this.offset(top);
     const first = Math.max(0, Math.floor(offset / this.rowHeight) - 2);
-    const visible = Math.ceil(this.element.clientHeight / this.rowHeight) + 4;
+    const visible = Math.ceil(this.viewHeight / this.rowHeight) + 4;
     const last = Math.min(count, first + visible);
     const rows = [];
     for (let i = first; i < last; ++i) {
@@ -211,7 +219,7 @@ class LineListView {
       row.setAttribute('aria-posinset', i + 1);
       row.setAttribute('aria-selected', this.isSelected(i) ? 'true' : 'false');
       if (i === this.active) row.classList.add('active');
-      row.style.top = i * this.rowHeight - offset + this.element.scrollTop + 'px';
+      row.style.top = i * this.rowHeight - offset + top + 'px';
       row.textContent = this.store.text(i);
       row.dataset.index = i;
       rows.push(row);
@@ -296,7 +304,11 @@ class MemoView {
     this.store = new LineStore();
     this.encoder = new TextEncoder();
     this.all = false;
+    // The sizes and the scroll last measured: an append reads nothing of the
+    // page, so that nothing of it need be laid out before the next frame.
     this.rowHeight = 0;
+    this.viewHeight = 0;
+    this.top = 0;
     element.setAttribute('role', 'textbox');
     element.setAttribute('aria-multiline', 'true');
     element.setAttribute('aria-readonly', 'true');
@@ -309,7 +321,10 @@ class MemoView {
     this.rows.className = 'rows';
     element.append(this.spacer, this.rows);
     Object.defineProperty(element, 'value', {get: () => this.value()});
-    element.addEventListener('scroll', () => this.draw());
+    element.addEventListener('scroll', () => {
+      this.top = element.scrollTop;
+      this.draw();
+    });
     element.addEventListener('keydown', (event) => this.onKey(event));
     element.addEventListener('mousedown', () => (this.all = false));
     element.addEventListener('copy', (event) => this.onCopy(event));
@@ -321,7 +336,9 @@ class MemoView {
   append(lines) {
     if (lines.length === 0) return;
     this.store.append(this.encoder.encode(lines.join('\n') + '\n'));
-    this.refresh();
+    if (this.rowHeight === 0) this.measure();
+    this.sizeSpacer();
+    this.draw();
   }
 
   value() {
@@ -329,16 +346,25 @@ class MemoView {
     return count ? this.store.textOf(0, count - 1).slice(0, -1) : '';
   }
 
+  // The rows and the box measured again (its size changed), and drawn.
   refresh() {
-    this.rowHeight = rowHeightIn(this.rows);
-    this.spacer.style.height = this.store.count * this.rowHeight + 'px';
+    this.measure();
+    this.sizeSpacer();
     this.draw();
   }
 
+  measure() {
+    measureRows(this);
+    this.top = this.element.scrollTop;
+  }
+
+  sizeSpacer() {
+    this.spacer.style.height = this.store.count * this.rowHeight + 'px';
+  }
+
   draw() {
-    const top = this.element.scrollTop;
-    const first = Math.max(0, Math.floor(top / this.rowHeight) - 2);
-    const visible = Math.ceil(this.element.clientHeight / this.rowHeight) + 4;
+    const first = Math.max(0, Math.floor(this.top / this.rowHeight) - 2);
+    const visible = Math.ceil(this.viewHeight / this.rowHeight) + 4;
     const last = Math.min(this.store.count, first + visible);
     const rows = [];
     for (let i = first; i < last; ++i) {
