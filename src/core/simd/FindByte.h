@@ -21,8 +21,8 @@ template <SimdPath Path>
 std::size_t FindByteOn(const char* text, std::size_t count, char value) {
   std::size_t at = 0;
   for (; at + kBlockBytes <= count; at += kBlockBytes) {
-    const std::uint64_t found = ByteBlock<Path>::Load(text + at).Equal(value).Mask();
-    if (found != 0) return at + static_cast<std::size_t>(__builtin_ctzll(found));
+    const ByteBlock<Path> found = ByteBlock<Path>::Load(text + at).Equal(value);
+    if (found.Any()) return at + static_cast<std::size_t>(__builtin_ctzll(found.Mask()));
   }
   while (at < count && text[at] != value) ++at;
   return at;
