@@ -44,8 +44,17 @@ self.vorantisProgressStart = (caption, total, cancellable) => {
   reading.inBytes = total === 0 && reading.size > 0;
   postMessage({type: 'start', caption, total: reading.inBytes ? reading.size : total, cancellable});
 };
-self.vorantisProgress = (position) =>
+// A step is sent at most every kStepMs (a frame at 60 Hz): a phase without
+// a total steps at every block read, some 700 times in a 181 MB log, and
+// each message costs the core's thread its posting.
+const kStepMs = 16;
+let lastStep = -kStepMs;
+self.vorantisProgress = (position) => {
+  const now = performance.now();
+  if (now - lastStep < kStepMs) return;
+  lastStep = now;
   postMessage({type: 'step', position: reading.inBytes ? reading.position : position});
+};
 
 // The core reads a block of 256 KiB at a time; each read of a File costs the
 // browser a round trip of its own, which at that size takes longer than the
