@@ -44,41 +44,55 @@ self.vorantisProgressStart = (caption, total, cancellable) => {
   reading.inBytes = total === 0 && reading.size > 0;
   postMessage({type: 'start', caption, total: reading.inBytes ? reading.size : total, cancellable});
 };
-self.vorantisProgress = (position) =>
+// A step is sent at most every kStepMs (a frame at 60 Hz): a phase without
+// a total steps at every block read, some 700 times in a 181 MB log, and
+// each message costs the core's thread its posting.
+const kStepMs = 16;
+let lastStep = -kStepMs;
+self.vorantisProgress = (position) => {
+  const now = performance.now();
+  if (now - lastStep < kStepMs) return;
+  lastStep = now;
   postMessage({type: 'step', position: reading.inBytes ? reading.position : position});
+};
 
 // The core reads a block of 256 KiB at a time; each read of a File costs the
 // browser a round trip of its own, which at that size takes longer than the
 // core's work on the block. So the file system reads ahead in larger slices
-// and serves the core's reads from the last one. The slices are read by a
-// worker of their own (reader.js), kSlicesAhead of them asked for ahead, so
-// the browser reads while the core scans; a read that the slices do not hold
-// yet pauses the step (Asyncify) until its slice has come. (A slice read by
-// this thread would wait for the core's scan: a read of its own, or a
-// Blob's arrayBuffer(), whose bytes this thread takes in.) 8 MiB slices two
-// ahead keep the core from waiting but for the first (32 MiB ones one ahead:
-// 0.39 s against 0.35 s on a 181 MB log).
-const kReadAhead = 8 << 20;
+// and serves the core's reads from the last one. The slices are read by two
+// workers of their own (reader.js), in turn, kSlicesAhead of them asked for
+// ahead, so the browser reads while the core scans; a read that the slices
+// do not hold yet pauses the step (Asyncify) until its slice has come. (A
+// slice read by this thread would wait for the core's scan: a read of its
+// own, or a Blob's arrayBuffer(), whose bytes this thread takes in.) One
+// reader reads a File hardly faster than the core scans it, and each read
+// has a cost of its own of some milliseconds: so the first slice is short
+// (1 MiB), each after it twice as long as the last up to 8 MiB, and two
+// readers read side by side; the core then waits some 4 ms for its first
+// bytes, not 10 (32 MiB slices one ahead: 0.39 s against 0.35 s on a 181 MB
+// log).
+const kFirstSlice = 1 << 20;
+const kLongestSlice = 8 << 20;
 const kEIO = 29;
-const kSlicesAhead = 2;
+const kSlicesAhead = 3;
 const readAhead = {blob: null, start: 0, bytes: new Uint8Array(0), ahead: [], failed: false};
-const sliceReader = new Worker('reader.js');
+const sliceReaders = [new Worker('reader.js'), new Worker('reader.js')];
 const slicesAsked = new Map();  // id -> the slice's promise's ends
 let sliceIds = 0;
-sliceReader.onmessage = ({data: {id, bytes, failed}}) => {
+for (const reader of sliceReaders) reader.onmessage = ({data: {id, bytes, failed}}) => {
   const asked = slicesAsked.get(id);
   slicesAsked.delete(id);
   if (failed) asked.reject(new Error('unreadable'));
   else asked.resolve(new Uint8Array(bytes));
 };
 
-// The slice of Blob from Start, being read: {blob, start, bytes: Promise}.
+// The slice of Blob from Start, being read: {blob, start, length, bytes: Promise}.
 function SliceFrom(blob, start, length) {
   const id = ++sliceIds;
   const bytes = new Promise((resolve, reject) => slicesAsked.set(id, {resolve, reject}));
   bytes.catch(() => {});  // a slice read ahead and never used may fail unseen
-  sliceReader.postMessage({id, blob, start, length});
-  return {blob, start, bytes};
+  sliceReaders[id % sliceReaders.length].postMessage({id, blob, start, length});
+  return {blob, start, length, bytes};
 }
 
 function Holds(blob, position, wanted) {
@@ -86,21 +100,28 @@ function Holds(blob, position, wanted) {
     position + wanted <= readAhead.start + readAhead.bytes.length;
 }
 
-// Waits (the step paused) for the slice from Position, and keeps the ones
-// after it asked for.
+// Asks for the slices after Slice up to kSlicesAhead of them.
+function AskAhead(blob, slice) {
+  const ahead = readAhead.ahead;
+  for (let last = ahead.length ? ahead[ahead.length - 1] : slice;
+    ahead.length < kSlicesAhead && last.start + last.length < blob.size;
+    last = ahead[ahead.length - 1])
+    ahead.push(SliceFrom(blob, last.start + last.length, Math.min(kLongestSlice, 2 * last.length)));
+}
+
+// Waits (the step paused) for the slice from Position, and asks for the ones
+// after it.
 function AwaitSlice(blob, position, wanted) {
   Asyncify.handleSleep((wakeUp) => {
     const next = readAhead.ahead[0];
-    const slice = next && next.blob === blob && next.start === position &&
-      next.start + kReadAhead >= position + wanted ?
-      readAhead.ahead.shift() : SliceFrom(blob, position, Math.max(kReadAhead, wanted));
-    if (slice !== next) readAhead.ahead = [];
+    const asked = next && next.blob === blob && next.start === position &&
+      next.start + next.length >= position + wanted;
+    if (!asked) readAhead.ahead = [];
+    const slice = asked ? readAhead.ahead.shift() :
+      SliceFrom(blob, position, Math.max(kFirstSlice, wanted));
+    AskAhead(blob, slice);
     slice.bytes.then((bytes) => {
       Object.assign(readAhead, {blob, start: position, bytes, failed: false});
-      const ahead = readAhead.ahead;
-      let end = ahead.length ? ahead[ahead.length - 1].start + kReadAhead : position + bytes.length;
-      for (; ahead.length < kSlicesAhead && end < blob.size; end += kReadAhead)
-        ahead.push(SliceFrom(blob, end, kReadAhead));
     }, () => {
       Object.assign(readAhead, {blob: null, bytes: new Uint8Array(0), ahead: [], failed: true});
     }).then(() => wakeUp(0));

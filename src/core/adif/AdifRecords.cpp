@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif/AdifRecords.h"
 
-#include <cstring>
-
+#include "simd/FindByte.h"
 #include "text/StrFunct.h"
 #include "text/TextEnds.h"
 
@@ -27,9 +26,7 @@ bool HasEndOfRecord(std::string_view Text) {
 }
 
 std::string_view UpToCtrlZ(std::string_view Bytes) {
-  const void* found = std::memchr(Bytes.data(), kCtrlZ, Bytes.size());
-  if (found == nullptr) return Bytes;
-  return Bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(found) - Bytes.data()));
+  return Bytes.substr(0, internal::FindByte(Bytes.data(), Bytes.size(), kCtrlZ));
 }
 
 void MakeRecordText(std::string_view RecordBytes, std::string& Text) {

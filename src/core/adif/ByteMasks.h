@@ -29,6 +29,22 @@ void MakeByteMasks(const char* Text, std::size_t Blocks, ByteMasks* Masks);
 // least Count) may be read; the other bits are 0.
 ByteMasks MasksOfFew(const char* Text, std::size_t Count, std::size_t Readable);
 
+// 0xFF where Next (bytes with bit 5 cleared: letters as capitals) holds C,
+// B, M, F or E. Where the path can look bytes up, one look-up by the low
+// four bits of each byte gives the one capital among them with those bits,
+// which the byte must then be; a byte with no such capital finds a space,
+// which no byte with bit 5 cleared is.
+template <SimdPath Path>
+ByteBlock<Path> TagLetters(const ByteBlock<Path>& next) {
+  if constexpr (ByteBlock<Path>::kHasLookup) {
+    alignas(16) static constexpr char kCapitals[16] = {' ', ' ', 'B', 'C', ' ', 'E', 'F', ' ',
+                                                       ' ', ' ', ' ', ' ', ' ', 'M', ' ', ' '};
+    return next.LowNibbleLookup(kCapitals).Equal(next);
+  } else {
+    return next.Equal('C') | next.Equal('B') | next.Equal('M') | next.Equal('F') | next.Equal('E');
+  }
+}
+
 // The scan itself, for each path's instance (adif/ByteMasks.cpp,
 // adif/ScansAvx2.cpp).
 template <SimdPath Path>
@@ -38,9 +54,7 @@ void MakeByteMasksOn(const char* text, std::size_t blocks, ByteMasks* masks) {
     const Block bytes = Block::Load(text);
     // The letter after each byte, "a" to "z" turned into capitals.
     const Block next = Block::Load(text + 1).And(~0x20);
-    const Block tagLetter =
-        next.Equal('C') | next.Equal('B') | next.Equal('M') | next.Equal('F') | next.Equal('E');
-    masks[b].Open = (bytes.Equal('<') & tagLetter).Mask();
+    masks[b].Open = (bytes.Equal('<') & TagLetters(next)).Mask();
     masks[b].Cr = bytes.Equal('\r').Mask();
     masks[b].Lf = bytes.Equal('\n').Mask();
   }

@@ -84,10 +84,14 @@ class RecordScanner {
 
  private:
   // Looks at the "<" at At: an "<EOR>" within its line, or a contact field.
-  void OnOpen(const char* text, std::size_t at, std::size_t end, RecordSink& sink);
+  // Always inlined: it runs for most "<"s, and WebAssembly's compilers
+  // would call it.
+  [[gnu::always_inline]] inline void OnOpen(const char* text, std::size_t at, std::size_t end,
+                                            RecordSink& sink);
   // Counts the line end at At, after cutting at an "<EOR>" that it splits;
   // false when the text ends too soon to tell.
-  bool OnLineEnd(const char* text, std::size_t at, std::size_t end, bool atEnd, RecordSink& sink);
+  [[gnu::always_inline]] inline bool OnLineEnd(const char* text, std::size_t at, std::size_t end,
+                                               bool atEnd, RecordSink& sink);
   // Reports the record that ends just before After. Split: its "<EOR>" has a
   // line end inside.
   void Cut(const char* text, std::size_t after, bool split, RecordSink& sink);

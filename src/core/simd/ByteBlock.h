@@ -37,7 +37,10 @@ namespace vorantis::internal {
 inline constexpr std::size_t kBlockBytes = 64;
 
 // The 16-byte registers of SSE2 and SIMD128, specialised below for each:
-// Vector, and Load, Splat, Equal, And, Or and Bits (one bit a byte).
+// Vector, and Load, Splat, Equal, And, Or, Any (a byte not 0) and Bits (one
+// bit a byte); those
+// that can look bytes up in a table of 16 (SIMD128) say so in kHasLookup
+// and have Lookup.
 template <SimdPath Path>
 struct VectorOps;
 
@@ -48,6 +51,10 @@ class ByteBlock {
   using Vector = typename Ops::Vector;
 
  public:
+  // Whether LowNibbleLookup is there: a path whose registers cannot look
+  // bytes up does without it.
+  static constexpr bool kHasLookup = Ops::kHasLookup;
+
   static ByteBlock Load(const char* Text) {
     ByteBlock block;
     for (int i = 0; i < 4; ++i) block.v_[i] = Ops::Load(Text + 16 * i);
@@ -58,9 +65,21 @@ class ByteBlock {
     const Vector value = Ops::Splat(Value);
     return Each([&](Vector v) { return Ops::Equal(v, value); });
   }
+  // 0xFF where the byte is that of Other, 0 elsewhere.
+  ByteBlock Equal(const ByteBlock& Other) const {
+    ByteBlock block;
+    for (int i = 0; i < 4; ++i) block.v_[i] = Ops::Equal(v_[i], Other.v_[i]);
+    return block;
+  }
   ByteBlock And(char Bits) const {
     const Vector bits = Ops::Splat(Bits);
     return Each([&](Vector v) { return Ops::And(v, bits); });
+  }
+  // Each byte replaced by Table[its low four bits].
+  ByteBlock LowNibbleLookup(const char (&Table)[16]) const requires(kHasLookup) {
+    const Vector table = Ops::Load(Table);
+    const Vector lowBits = Ops::Splat(0x0F);
+    return Each([&](Vector v) { return Ops::Lookup(table, Ops::And(v, lowBits)); });
   }
   ByteBlock operator|(const ByteBlock& Other) const {
     ByteBlock block;
@@ -78,6 +97,8 @@ class ByteBlock {
     for (int i = 0; i < 4; ++i) mask |= std::uint64_t{Ops::Bits(v_[i])} << (16 * i);
     return mask;
   }
+  // Whether a byte is not 0: cheaper than Mask() != 0.
+  bool Any() const { return Ops::Any(Ops::Or(Ops::Or(v_[0], v_[1]), Ops::Or(v_[2], v_[3]))); }
 
  private:
   template <class Fn>
@@ -95,6 +116,8 @@ class ByteBlock {
 template <>
 class ByteBlock<SimdPath::kScalar> {
  public:
+  static constexpr bool kHasLookup = false;
+
   static ByteBlock Load(const char* Text) {
     ByteBlock block;
     std::memcpy(block.bytes_.data(), Text, kBlockBytes);
@@ -113,6 +136,11 @@ class ByteBlock<SimdPath::kScalar> {
     for (std::size_t i = 0; i < kBlockBytes; ++i)
       mask |= std::uint64_t{static_cast<std::uint8_t>(bytes_[i] >> 7)} << i;
     return mask;
+  }
+  bool Any() const {
+    for (std::uint8_t b : bytes_)
+      if (b != 0) return true;
+    return false;
   }
 
  private:
@@ -136,6 +164,7 @@ class ByteBlock<SimdPath::kScalar> {
 #if defined(__SSE2__)
 template <>
 struct VectorOps<SimdPath::kSse2> {
+  static constexpr bool kHasLookup = false;  // pshufb is SSSE3
   using Vector = __m128i;
   static Vector Load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
   static Vector Splat(char c) { return _mm_set1_epi8(c); }
@@ -143,6 +172,7 @@ struct VectorOps<SimdPath::kSse2> {
   static Vector And(Vector a, Vector b) { return _mm_and_si128(a, b); }
   static Vector Or(Vector a, Vector b) { return _mm_or_si128(a, b); }
   static std::uint16_t Bits(Vector v) { return static_cast<std::uint16_t>(_mm_movemask_epi8(v)); }
+  static bool Any(Vector v) { return _mm_movemask_epi8(v) != 0; }
 };
 #endif
 
@@ -150,6 +180,8 @@ struct VectorOps<SimdPath::kSse2> {
 template <>
 class ByteBlock<SimdPath::kAvx2> {
  public:
+  static constexpr bool kHasLookup = false;
+
   static ByteBlock Load(const char* Text) {
     return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Text)),
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Text + 32))};
@@ -181,6 +213,7 @@ class ByteBlock<SimdPath::kAvx2> {
 #if defined(__wasm_simd128__)
 template <>
 struct VectorOps<SimdPath::kSimd128> {
+  static constexpr bool kHasLookup = true;
   using Vector = v128_t;
   static Vector Load(const char* p) { return wasm_v128_load(p); }
   static Vector Splat(char c) { return wasm_i8x16_splat(c); }
@@ -188,6 +221,9 @@ struct VectorOps<SimdPath::kSimd128> {
   static Vector And(Vector a, Vector b) { return wasm_v128_and(a, b); }
   static Vector Or(Vector a, Vector b) { return wasm_v128_or(a, b); }
   static std::uint16_t Bits(Vector v) { return static_cast<std::uint16_t>(wasm_i8x16_bitmask(v)); }
+  static bool Any(Vector v) { return wasm_v128_any_true(v); }
+  // Indices below 16, as LowNibbleLookup gives.
+  static Vector Lookup(Vector table, Vector indices) { return wasm_i8x16_swizzle(table, indices); }
 };
 #endif
 
