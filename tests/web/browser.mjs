@@ -16,7 +16,7 @@ export async function launch() {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       `--user-data-dir=${profile}`],
   });
-  return {browser, close: async () => {
+  return {browser, profile, close: async () => {
     await browser.close();
     await rm(profile, {recursive: true, force: true});
   }};

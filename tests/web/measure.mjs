@@ -70,14 +70,15 @@ async function pageImport(page, log) {
   return timing;
 }
 
-// The peak resident memory of chromium's renderer processes (the tab and its
-// worker live in one), in MB.
-function rendererPeakMB() {
+// The peak resident memory of the renderer processes of this run's chromium
+// (the tab and its worker live in one), in MB; another browser's on the
+// machine, with a profile of its own, is not counted.
+function rendererPeakMB(profile) {
   let peak = 0;
   for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
     try {
       const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-      if (!command.includes('--type=renderer') || !command.includes('vorantis-chromium-')) continue;
+      if (!command.includes('--type=renderer') || !command.includes(`--user-data-dir=${profile}\0`)) continue;
       const hwm = /VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
       if (hwm) peak = Math.max(peak, Number(hwm[1]) / 1024);
     } catch {
@@ -114,7 +115,7 @@ for (let run = 0; run < runs; ++run) {
 const [core] = page.workers();
 const wasmMB = core ? (await core.evaluate(() => HEAPU8.length)) / 1e6 : 0;
 const heapMB = (await page.metrics()).JSHeapUsedSize / 1e6;
-const peakMB = rendererPeakMB();
+const peakMB = rendererPeakMB(chromium.profile);
 await chromium.close();
 await server.close();
 
