@@ -78,7 +78,7 @@ function rendererPeakMB(profile) {
   for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
     try {
       const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-      if (!command.includes('--type=renderer') || !command.includes(`--user-data-dir=${profile}\0`)) continue;
+      if (!command.includes('--type=renderer') || !command.includes(`--user-data-dir=${profile}`)) continue;
       const hwm = /VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
       if (hwm) peak = Math.max(peak, Number(hwm[1]) / 1024);
     } catch {
