@@ -40,8 +40,13 @@ std::array<LeadBuckets, kDigits> CandidateBuckets(const CallIndex& index,
   for (std::size_t k = 0; k < index.Count(); ++k) {
     if (index.PrefixList[k].size() + index.SuffixList[k].size() != kCallLength) continue;
     const std::string call = index.FullCall(k);
+    // The digits the call holds, a bit each: one look at its four
+    // characters instead of a search for each digit.
+    unsigned digits = 0;
+    for (const char c : call)
+      if (IsDigitChar(c)) digits |= 1u << (c - '0');
     for (std::size_t digit = 0; digit < kDigits; ++digit) {
-      if (call.find(static_cast<char>('0' + digit)) == std::string::npos) continue;
+      if ((digits >> digit & 1u) == 0) continue;
       char& isTaken = taken[digit][classes.Of(k)];
       if (isTaken) continue;
       isTaken = 1;
