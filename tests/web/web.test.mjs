@@ -467,7 +467,8 @@ describe('a long list', () => {
     const shown = await fresh.evaluate(() => {
       const lines = [];
       for (let i = 0; i < 3000000; ++i) lines.push(`Q${i}`);
-      resultLines.append(new TextEncoder().encode(lines.join('\n') + '\n'));
+      fullCalls.append(new TextEncoder().encode(lines.join('\n') + '\n'));
+      resultLines.show(Uint32Array.from(lines, (line, i) => i));
       const view = views['results'];
       view.reset();
       const visible = () => {
