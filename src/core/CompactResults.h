@@ -5,9 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "hands/CallIndex.h"
@@ -29,21 +29,18 @@ class CompactResults : public ResultSink {
   std::size_t Separators() const { return separators_; }
   // Line I as the search wrote it, with the index the search read.
   std::string Line(const CallIndex& Index, std::size_t I) const {
-    const auto [head, tail] = LinePieces(Index, I);
-    return std::string(head).append(tail);
+    if (items_[I] == kSeparator) return std::string(kGroupSeparator);
+    return Index.PrefixList[items_[I]] + Index.SuffixList[items_[I]];
   }
-  // Line I as two pieces to be written one after the other (a full call's
-  // prefix and suffix; the separator and nothing), for a writer of many
-  // lines that makes no string of each. Valid while Index is unchanged.
-  std::pair<std::string_view, std::string_view> LinePieces(const CallIndex& Index,
-                                                           std::size_t I) const {
-    if (items_[I] == kSeparator) return {kGroupSeparator, {}};
-    return {Index.PrefixList[items_[I]], Index.SuffixList[items_[I]]};
-  }
+  // The lines as the entry numbers themselves, kSeparator for a group's
+  // separator: for a front end that holds the index's full calls itself.
+  std::span<const std::uint32_t> Items() const { return items_; }
   const std::vector<std::string>& Trace() const { return trace_; }
 
- private:
+  // The item that stands for a group's separator.
   static constexpr std::uint32_t kSeparator = UINT32_MAX;
+
+ private:
   std::vector<std::uint32_t> items_;
   std::vector<std::string> trace_;
   std::size_t separators_ = 0;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,11 @@ EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size,
                         const std::uint32_t* starts, std::size_t count, bool first), {
   self.vorantisLines(UTF8ToString(list), HEAPU8.slice(bytes, bytes + size),
                      HEAPU32.slice(starts >> 2, (starts >> 2) + count), first);
+});
+// The entries of the index that a list's lines are, Count of them, taking
+// the place of what it held (the page holds the index's full calls).
+EM_JS(void, web_entries, (const char* list, const std::uint32_t* entries, std::size_t count), {
+  self.vorantisEntries(UTF8ToString(list), HEAPU32.slice(entries >> 2, (entries >> 2) + count));
 });
 EM_JS(void, web_send, (const char* type), { self.vorantisSend(UTF8ToString(type)); });
 // clang-format on
@@ -194,14 +200,22 @@ void SendInputLines() {
   blocks.End();
 }
 
-void SendResultLines() {
-  LineBlocks blocks("results");
-  const CompactResults& results = gSession.Results();
-  for (std::size_t i = 0; i < results.Count(); ++i) {
-    const auto [head, tail] = results.LinePieces(gSession.Index(), i);
-    blocks.Add(head, tail);
-  }
+// The index's full calls, entry K as line K: the page's copy of the index,
+// which the results' entries stand for. Sent whenever the index may have
+// been replaced (every step that reads, or drops, a log).
+void SendFullCalls() {
+  LineBlocks blocks("full-calls");
+  const CallIndex& index = gSession.Index();
+  for (std::size_t k = 0; k < index.Count(); ++k)
+    blocks.Add(index.PrefixList[k], index.SuffixList[k]);
   blocks.End();
+}
+
+// The results go as their entry numbers, four bytes a line: their text is
+// the page's full calls, so none is copied here.
+void SendResults() {
+  const std::span<const std::uint32_t> items = gSession.Results().Items();
+  web_entries("results", items.data(), items.size());
 }
 
 void SendNote(const char* Prefix, const ListNote& Note) {
@@ -215,8 +229,11 @@ void SendNote(const char* Prefix, const ListNote& Note) {
 // when the step may have changed them.
 enum class Changed { Nothing, Results, Both };
 void SendState(Changed Lists, std::string_view Message) {
-  if (Lists == Changed::Both) SendInputLines();
-  if (Lists != Changed::Nothing) SendResultLines();
+  if (Lists == Changed::Both) {
+    SendInputLines();
+    SendFullCalls();
+  }
+  if (Lists != Changed::Nothing) SendResults();
   web_number("band", gSession.Band());
   Text("caption", gSession.ResultsCaption());
   SendNote("input", gSession.InputNote());
@@ -237,10 +254,12 @@ void SendState(Changed Lists, std::string_view Message) {
 extern "C" {
 
 // The facts the page shows around the session: the version, the band
-// choices, the searches' names and captions.
+// choices, the line that closes a group of results, the searches' names and
+// captions.
 EMSCRIPTEN_KEEPALIVE void vorantis_facts() {
   Text("version", kVersion);
   for (std::string_view band : kBandChoices) Text("bands", band, true);
+  Text("separator", kGroupSeparator);
   for (const HandSearchInfo& search : kHandSearches) {
     Text("searchNames", search.Name, true);
     Text("searchCaptions", search.Caption, true);

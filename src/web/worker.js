@@ -2,17 +2,20 @@
 // The worker's side of the page (appended to the core's compiled module): it
 // takes the page's requests one at a time, each a step of the core's
 // session, and answers with messages:
-//   {facts: true}          -> facts, state   (version, bands, searches)
-//   {band: 0..2}           -> [progress..., lines...,] state
+//   {facts: true}          -> facts, state   (version, bands, separator, searches)
+//   {band: 0..2}           -> [progress..., lines..., entries,] state
 //   {readyToImport: true}  -> state          (its message says why not)
-//   {import: File}         -> progress..., lines..., state
-//   {drop: [File...]}      -> [progress...,] lines..., state
-//   {search: 0..5}         -> progress..., lines..., state
+//   {import: File}         -> progress..., lines..., entries, state
+//   {drop: [File...]}      -> [progress...,] lines..., entries, state
+//   {search: 0..5}         -> progress..., entries, state
 //   {cancel: true}            the running search stops at its next question
-//   {cancelledImport: File, band: 0..2} -> lines..., state
+//   {cancelledImport: File, band: 0..2} -> lines..., entries, state
 //                              (a new worker: what the cancelled read left)
 // lines: {list, bytes, starts, first} (starts: where each line of bytes
-// starts in the whole list; first: the list's lines start afresh).
+// starts in the whole list; first: the list's lines start afresh), for the
+// input list and the index's full calls ('full-calls', entry k as line k).
+// entries: {list, entries}, the results as entry numbers of the index
+// (0xFFFFFFFF for the separator that closes a group).
 // The files a session may read again (the log of the lists, a dropped log
 // waiting for a band) stay in the worker's file system, each in a folder of
 // its own.
@@ -26,6 +29,8 @@ self.vorantisText = (key, text, more) => {
 self.vorantisNumber = (key, value) => (answer[key] = value);
 self.vorantisLines = (list, bytes, starts, first) =>
   postMessage({type: 'lines', list, bytes, starts, first}, [bytes.buffer, starts.buffer]);
+self.vorantisEntries = (list, entries) =>
+  postMessage({type: 'entries', list, entries}, [entries.buffer]);
 self.vorantisSend = (type) => {
   const message = Object.assign({type}, answer);
   answer = {};

@@ -156,6 +156,21 @@ describe('commands', () => {
     }
   });
 
+  test('a search after the log is read again for another band lists the calls of that band', async () => {
+    const log = join(scratch, 'two-bands.adi');
+    const on40 = ['Q4ABC', 'Q4ABD', 'Q6ZZ']
+      .map((call) => `<call:${call.length}>${call}<band:3>40M<mode:3>SSB<eor>\n`).join('');
+    await writeFile(log, on40 + kHandsLog);
+    await chooseBand(page, '40M');
+    await importFile(page, log);
+    await search(page, 0);
+    await chooseBand(page, '75M');
+    await search(page, 0);
+    const pairs = cliOutput(['--band', '75M', '--search', 'pairs', log]);
+    assert.ok(pairs.length > 0);
+    assert.deepEqual((await list(page, 'results')).bytes, pairs);
+  });
+
   test('a gzip log of several members, with bytes after its last or cut short reads as in vorantis-cli', async () => {
     const member = (text) => gzipSync(Buffer.from(text));
     const first = member('<call:5>q7xyz<band:3>40m<mode:3>ssb<eor>\n');
@@ -467,7 +482,8 @@ describe('a long list', () => {
     const shown = await fresh.evaluate(() => {
       const lines = [];
       for (let i = 0; i < 3000000; ++i) lines.push(`Q${i}`);
-      resultLines.append(new TextEncoder().encode(lines.join('\n') + '\n'));
+      fullCalls.append(new TextEncoder().encode(lines.join('\n') + '\n'));
+      resultLines.show(Uint32Array.from(lines, (line, i) => i));
       const view = views['results'];
       view.reset();
       const visible = () => {

@@ -19,8 +19,10 @@ let worker = null;
 let workerReady = null;
 let listener = null;  // the running command's handler of the worker's messages
 
-// The band choices as the core names them.
+// The band choices as the core names them, and the line that closes a
+// group of results.
 function showFacts(facts) {
+  resultLines.separator = new TextEncoder().encode(facts.separator);
   document.querySelectorAll('#band-select label').forEach((label, i) =>
     (label.lastChild.textContent = ` ${facts.bands[i]}`));
 }
@@ -100,13 +102,16 @@ function announce(text) {
 
 // ---- The lists.
 
+// The results are entries of the index, whose full calls the worker sends
+// after every step that may replace it.
 const inputLines = new LineStore();
-const resultLines = new LineStore();
+const fullCalls = new LineStore();
+const resultLines = new EntryLines(fullCalls);
 const views = {
   'input-list': new LineListView($('#input-list'), inputLines, (all) => copyLines('input-list', all)),
   'results': new LineListView($('#results'), resultLines, (all) => copyLines('results', all)),
 };
-const stores = {'input-list': inputLines, 'results': resultLines};
+const stores = {'input-list': inputLines, 'full-calls': fullCalls, 'results': resultLines};
 const memo = new MemoView($('#memo'));
 let state = {};  // the session's state as the worker last sent it
 
@@ -237,7 +242,13 @@ async function runStep(request) {
       else if (message.type === 'lines') {
         const store = stores[message.list];
         if (message.first) store.clear();
+        // The results' entries are of the index being replaced: none is
+        // drawn against its new calls (the step sends the results after).
+        if (message.first && store === fullCalls) resultLines.clear();
         store.append(message.bytes, message.starts);
+        changed.add(message.list);
+      } else if (message.type === 'entries') {
+        stores[message.list].show(message.entries);
         changed.add(message.list);
       } else if (message.type === 'state') finish(message);
       else if (message.type === 'failed') finish({failed: message.message});
@@ -249,6 +260,7 @@ async function runStep(request) {
     worker.terminate();
     startWorker();
     inputLines.clear();
+    fullCalls.clear();
     resultLines.clear();
     await workerReady;
     setRunning(false);

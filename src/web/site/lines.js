@@ -4,8 +4,37 @@
 // calls is a few megabytes here, not a million strings.
 'use strict';
 
-class LineStore {
+// A list's lines as text, from the bytes of each (lineBytes), for a list
+// that holds its lines in any form.
+class LineText {
+  // Line I as the operator reads it: UTF-8 where the bytes are valid UTF-8,
+  // Latin-1 otherwise, as the desktop program shows a log's text.
+  text(i) {
+    return LineText.decode(this.lineBytes(i));
+  }
+
+  // Lines First to Last, each ending with a line feed.
+  textOf(first, last) {
+    const parts = [];
+    for (let i = first; i <= last; ++i) parts.push(this.text(i) + '\n');
+    return parts.join('');
+  }
+
+  static decode(bytes) {
+    try {
+      return LineText.utf8.decode(bytes);
+    } catch {
+      let text = '';
+      for (const b of bytes) text += String.fromCharCode(b);
+      return text;
+    }
+  }
+}
+LineText.utf8 = new TextDecoder('utf-8', {fatal: true});
+
+class LineStore extends LineText {
   constructor() {
+    super();
     this.clear();
   }
 
@@ -50,18 +79,7 @@ class LineStore {
     return this.bytes.subarray(this.starts[i], end - 1);
   }
 
-  // Line I as the operator reads it: UTF-8 where the bytes are valid UTF-8,
-  // Latin-1 otherwise, as the desktop program shows a log's text.
-  text(i) {
-    return LineStore.decode(this.lineBytes(i));
-  }
-
-  // Lines First to Last, each ending with a line feed, as text or as bytes.
-  textOf(first, last) {
-    const parts = [];
-    for (let i = first; i <= last; ++i) parts.push(this.text(i) + '\n');
-    return parts.join('');
-  }
+  // The lines as bytes, each ending with a line feed.
   allBytes() {
     return this.bytes.subarray(0, this.size);
   }
@@ -84,18 +102,64 @@ class LineStore {
     grown.set(this.bytes.subarray(0, this.size));
     this.bytes = grown;
   }
+}
 
-  static decode(bytes) {
-    try {
-      return LineStore.utf8.decode(bytes);
-    } catch {
-      let text = '';
-      for (const b of bytes) text += String.fromCharCode(b);
-      return text;
+// A list whose lines are entries of another list (Calls: the index's full
+// calls), as a search's results are: four bytes a line, the text read from
+// Calls, and Separator's bytes for the entry kSeparator. It reads as a
+// LineStore does.
+class EntryLines extends LineText {
+  constructor(calls) {
+    super();
+    this.calls = calls;
+    this.separator = new Uint8Array(0);
+    this.clear();
+  }
+
+  clear() {
+    this.entries = new Uint32Array(0);
+    this.count = 0;
+  }
+
+  // The lines are Entries (a Uint32Array, taken itself) from now on.
+  show(entries) {
+    this.entries = entries;
+    this.count = entries.length;
+  }
+
+  lineBytes(i) {
+    const entry = this.entries[i];
+    return entry === EntryLines.kSeparator ? this.separator : this.calls.lineBytes(entry);
+  }
+
+  // The lines as bytes, each ending with a line feed: made when asked for
+  // (Save As), since nothing else reads them whole. A call's line is copied
+  // with the line feed that ends it in Calls, byte by byte: lines are short,
+  // and a view of each would cost more than its bytes.
+  allBytes() {
+    const {bytes: from, starts, count: calls, size: end} = this.calls;
+    const lineEnd = (entry) => (entry + 1 < calls ? starts[entry + 1] : end);
+    let size = 0;
+    for (let i = 0; i < this.count; ++i) {
+      const entry = this.entries[i];
+      size += entry === EntryLines.kSeparator ? this.separator.length + 1 : lineEnd(entry) - starts[entry];
     }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (let i = 0; i < this.count; ++i) {
+      const entry = this.entries[i];
+      if (entry === EntryLines.kSeparator) {
+        bytes.set(this.separator, at);
+        at += this.separator.length;
+        bytes[at++] = 10;
+        continue;
+      }
+      for (let b = starts[entry], stop = lineEnd(entry); b < stop; ++b) bytes[at++] = from[b];
+    }
+    return bytes;
   }
 }
-LineStore.utf8 = new TextDecoder('utf-8', {fatal: true});
+EntryLines.kSeparator = 0xffffffff;
 
 // Measures a box that draws only the rows in sight (its element, and rows
 // where they are drawn): the height of a row, with a probe row, and of the
