@@ -254,12 +254,13 @@ void SendState(Changed Lists, std::string_view Message) {
 extern "C" {
 
 // The facts the page shows around the session: the version, the band
-// choices, the line that closes a group of results, the searches' names and
-// captions.
+// choices, the line that closes a group of results and the entry number that
+// stands for it among a search's entries, the searches' names and captions.
 EMSCRIPTEN_KEEPALIVE void vorantis_facts() {
   Text("version", kVersion);
   for (std::string_view band : kBandChoices) Text("bands", band, true);
   Text("separator", kGroupSeparator);
+  web_number("separatorEntry", CompactResults::kSeparator);
   for (const HandSearchInfo& search : kHandSearches) {
     Text("searchNames", search.Name, true);
     Text("searchCaptions", search.Caption, true);

@@ -23,6 +23,7 @@ let listener = null;  // the running command's handler of the worker's messages
 // group of results.
 function showFacts(facts) {
   resultLines.separator = new TextEncoder().encode(facts.separator);
+  resultLines.separatorEntry = facts.separatorEntry;
   document.querySelectorAll('#band-select label').forEach((label, i) =>
     (label.lastChild.textContent = ` ${facts.bands[i]}`));
 }

@@ -106,13 +106,14 @@ class LineStore extends LineText {
 
 // A list whose lines are entries of another list (Calls: the index's full
 // calls), as a search's results are: four bytes a line, the text read from
-// Calls, and Separator's bytes for the entry kSeparator. It reads as a
-// LineStore does.
+// Calls, and Separator's bytes for the entry SeparatorEntry (both the
+// core's, given by the page). It reads as a LineStore does.
 class EntryLines extends LineText {
   constructor(calls) {
     super();
     this.calls = calls;
     this.separator = new Uint8Array(0);
+    this.separatorEntry = -1;  // no entry, until the page gives the core's
     this.clear();
   }
 
@@ -129,7 +130,7 @@ class EntryLines extends LineText {
 
   lineBytes(i) {
     const entry = this.entries[i];
-    return entry === EntryLines.kSeparator ? this.separator : this.calls.lineBytes(entry);
+    return entry === this.separatorEntry ? this.separator : this.calls.lineBytes(entry);
   }
 
   // The lines as bytes, each ending with a line feed: made when asked for
@@ -142,13 +143,13 @@ class EntryLines extends LineText {
     let size = 0;
     for (let i = 0; i < this.count; ++i) {
       const entry = this.entries[i];
-      size += entry === EntryLines.kSeparator ? this.separator.length + 1 : lineEnd(entry) - starts[entry];
+      size += entry === this.separatorEntry ? this.separator.length + 1 : lineEnd(entry) - starts[entry];
     }
     const bytes = new Uint8Array(size);
     let at = 0;
     for (let i = 0; i < this.count; ++i) {
       const entry = this.entries[i];
-      if (entry === EntryLines.kSeparator) {
+      if (entry === this.separatorEntry) {
         bytes.set(this.separator, at);
         at += this.separator.length;
         bytes[at++] = 10;
@@ -159,7 +160,6 @@ class EntryLines extends LineText {
     return bytes;
   }
 }
-EntryLines.kSeparator = 0xffffffff;
 
 // Measures a box that draws only the rows in sight (its element, and rows
 // where they are drawn): the height of a row, with a probe row, and of the
