@@ -103,7 +103,9 @@ windows:
 
 # The Windows build's tests under Wine: the core, reference, hostile and
 # window tests, vorantis-cli.exe against the Linux tool on every sample
-# log, band and output, and the installer of `make windows`.
+# log, band and output, and the installer of `make windows`. A test that
+# fails is run once more (the test preset): now and then, with many
+# programs starting at once, Wine ends one before it runs, with no output.
 test-windows: windows
 	@scripts/install-deps --test --windows
 	$(call configure-and-build,default,--target vorantis-cli)
