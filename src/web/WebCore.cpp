@@ -18,6 +18,7 @@
 // leaves (vorantis_cancelled_import).
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -109,15 +110,19 @@ class WorkerProgress : public ProgressCounter {
   // Asks the clock only every stride_-th time: a search may come here every
   // few microseconds, where the clock's answer costs about as much as the
   // search's work between. The stride adapts so that the clock is asked
-  // about every kClockMs, however long the work between two calls takes.
+  // about every kClockMs, however long the work between two calls takes; it
+  // never exceeds kLongestStride, so that work that slows down between two
+  // looks (a search's phases differ) is seen within that many calls, and it
+  // shrinks at once to what the last interval calls for.
   void LetMessagesIn() {
     if (!pausing_ || ++calls_ < stride_) return;
     calls_ = 0;
     const double now = emscripten_get_now();
-    if (now - lastClock_ < kClockMs / 2 && stride_ < kLongestStride)
+    const double elapsed = now - lastClock_;
+    if (elapsed < kClockMs / 2 && stride_ < kLongestStride)
       stride_ *= 2;
-    else if (now - lastClock_ > kClockMs * 2 && stride_ > 1)
-      stride_ /= 2;
+    else if (elapsed > kClockMs * 2)
+      stride_ = std::max(1u, static_cast<unsigned>(stride_ * kClockMs / elapsed));
     lastClock_ = now;
     if (now - lastPause_ < kYieldMs) return;
     emscripten_sleep(0);
@@ -125,7 +130,7 @@ class WorkerProgress : public ProgressCounter {
   }
   static constexpr double kClockMs = 2;
   static constexpr double kFrameMs = 1000.0 / 60;
-  static constexpr unsigned kLongestStride = 1u << 16;
+  static constexpr unsigned kLongestStride = 1u << 10;
   bool pausing_;
   double lastPause_ = emscripten_get_now();
   double lastClock_ = lastPause_;

@@ -512,19 +512,22 @@ describe('a long list', () => {
 
 describe('Cancel during a search', () => {
   test('keeps the complete groups written before it, says so, and the next search runs whole', async () => {
-    // Royal flushes among 2 x 5000 calls that share their full calls: 25
-    // million lines, more than a search writes before Cancel.
+    // Royal flushes among 2 x 8000 calls that share their full calls: 64
+    // million lines, half a second of search or more. Cancel is pressed as
+    // soon as the search runs, before its dialog shows (as the session test
+    // does): the search is heard at its next pause, 50 ms on, where waiting
+    // for the dialog (0.3 s) could leave too little of the search to cancel.
     const log = join(scratch, 'many-royal-flushes.adi');
     const calls = [];
-    for (let i = 0; i < 5000; ++i) calls.push(`Q7XAB${i}`, `Q7XAC${i}`);
+    for (let i = 0; i < 8000; ++i) calls.push(`Q7XAB${i}`, `Q7XAC${i}`);
     await writeFile(log, calls.map((call) =>
       `<call:${call.length}>${call}<band:3>40M<mode:3>SSB<eor>\n`).join(''));
     await chooseBand(page, '40M');
     await importFile(page, log);
     await command(page, async () => {
       await page.click('[data-search="5"]');
-      await page.waitForSelector('#progress[open]', {timeout: 60000});
-      await page.click('#cancel');
+      await page.waitForFunction(() => document.body.classList.contains('busy'), {polling: 5});
+      await page.evaluate(() => document.querySelector('#cancel').click());
     });
     const kept = await list(page, 'results');
     assert.ok(kept.bytes.length > 0, 'some lines are kept');
