@@ -26,8 +26,8 @@ namespace {
 
 // How a search is started: with a progress, which it may stop at, or alone.
 struct SearchFunction {
-  bool (*WithProgress)(const CallIndex&, std::size_t, ProgressSink&, ResultSink&);
-  void (*Alone)(const CallIndex&, ResultSink&);
+  bool (*WithProgress)(PreparedIndex&, std::size_t, ProgressSink&, ResultSink&);
+  void (*Alone)(PreparedIndex&, ResultSink&);
 };
 
 // The searches, in the order of HandSearch, are reached through this table
@@ -46,15 +46,21 @@ constexpr std::array<SearchFunction, kHandSearches.size()> kSearchFunctions{{
 
 }  // namespace
 
-bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
+bool RunHandSearch(HandSearch Search, PreparedIndex& Prepared, std::size_t InputCount,
                    ProgressSink& Progress, ResultSink& Results) {
   const auto at = static_cast<std::size_t>(Search);
   if (at >= kSearchFunctions.size()) return true;
   const SearchFunction& search = kSearchFunctions[at];
   if (search.WithProgress != nullptr)
-    return search.WithProgress(Index, InputCount, Progress, Results);
-  search.Alone(Index, Results);
+    return search.WithProgress(Prepared, InputCount, Progress, Results);
+  search.Alone(Prepared, Results);
   return true;
+}
+
+bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
+                   ProgressSink& Progress, ResultSink& Results) {
+  PreparedIndex prepared(Index);
+  return RunHandSearch(Search, prepared, InputCount, Progress, Results);
 }
 
 }  // namespace vorantis

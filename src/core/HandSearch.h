@@ -11,6 +11,7 @@
 
 #include "Progress.h"
 #include "hands/CallIndex.h"
+#include "hands/PreparedIndex.h"
 #include "hands/ResultSink.h"
 #include "hands/Searches.h"
 
@@ -40,6 +41,9 @@ const HandSearchInfo& InfoOf(HandSearch Search);
 
 // Runs Search, handing its lines to Results; false when cancelled.
 bool RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
+                   ProgressSink& Progress, ResultSink& Results);
+// The same, with (and keeping) what was worked out of the index before.
+bool RunHandSearch(HandSearch Search, PreparedIndex& Prepared, std::size_t InputCount,
                    ProgressSink& Progress, ResultSink& Results);
 
 }  // namespace vorantis

@@ -25,9 +25,15 @@ class LineCollector : public ResultSink {
 
 SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress) {
+  PreparedIndex prepared(Index);
+  return RunHandSearch(Search, prepared, InputCount, Progress);
+}
+
+SearchOutput RunHandSearch(HandSearch Search, PreparedIndex& Prepared, std::size_t InputCount,
+                           ProgressSink& Progress) {
   SearchOutput output;
-  LineCollector collector(Index, output);
-  output.Cancelled = !RunHandSearch(Search, Index, InputCount, Progress, collector);
+  LineCollector collector(Prepared.Index(), output);
+  output.Cancelled = !RunHandSearch(Search, Prepared, InputCount, Progress, collector);
   return output;
 }
 

@@ -24,5 +24,8 @@ struct SearchOutput {
 // result.
 SearchOutput RunHandSearch(HandSearch Search, const CallIndex& Index, std::size_t InputCount,
                            ProgressSink& Progress);
+// The same with what was worked out of the index before, as a session runs it.
+SearchOutput RunHandSearch(HandSearch Search, PreparedIndex& Prepared, std::size_t InputCount,
+                           ProgressSink& Progress);
 
 }  // namespace vorantis

@@ -71,7 +71,7 @@ std::string LogOf(const std::vector<std::string>& Calls, std::string_view Band =
 
 // Q1AAA, Q2AAA, Q1AAB, Q2AAB, ...: Families pairs of calls, so a pair search
 // over them runs long enough to be cancelled and every group is two calls.
-std::vector<std::string> PairFamilies(int Families) {
+std::vector<std::string> CallsInPairFamilies(int Families) {
   std::vector<std::string> calls;
   for (int f = 0; f < Families; ++f) {
     std::string suffix{char('A' + f / 676), char('A' + f / 26 % 26), char('A' + f % 26)};
@@ -334,7 +334,7 @@ class TForm1Test : public QObject {
     FDialogs = dialogs.get();
     FForm = std::make_unique<TForm1>(std::move(dialogs));
     std::vector<std::string> calls{"OP20FENIKS", "OL90ITALIA", "WS5UUD"};
-    for (const std::string& call : PairFamilies(40)) calls.push_back(call);
+    for (const std::string& call : CallsInPairFamilies(40)) calls.push_back(call);
     ImportCalls(calls);
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
@@ -714,7 +714,7 @@ class TForm1Test : public QObject {
   // Cancel stops a long pair search between passes: what it listed is the
   // beginning of the full result and ends with a complete group.
   void cancelledPairSearchKeepsCompleteGroups() {
-    ImportCalls(PairFamilies(3000), QStringLiteral("families.adi"));
+    ImportCalls(CallsInPairFamilies(3000), QStringLiteral("families.adi"));
     QCOMPARE(InputList()->model()->rowCount(), 6000);
     QTest::mouseClick(Button("Button4"), Qt::LeftButton);
     const QStringList full = Lines(Results());
@@ -759,7 +759,7 @@ class TForm1Test : public QObject {
   }
   void commandsAreDisabledWhileOneRuns() {
     QFETCH(QString, button);
-    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
+    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(CallsInPairFamilies(1500)));
     ChooseBand(0);
     Import(log);
     QCOMPARE(InputList()->model()->rowCount(), 3000);
@@ -802,7 +802,7 @@ class TForm1Test : public QObject {
   }
   void runningCommandKeepsTheViewAndTheFocus() {
     QFETCH(QString, button);
-    ImportCalls(PairFamilies(500));
+    ImportCalls(CallsInPairFamilies(500));
     FForm->show();
     FForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
@@ -854,9 +854,9 @@ class TForm1Test : public QObject {
 
     QString second = first;
     if (outcome == QLatin1String("bigger"))
-      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(PairFamilies(300), "80M"));
+      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(CallsInPairFamilies(300), "80M"));
     else if (outcome == QLatin1String("cancelled"))
-      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(PairFamilies(1500), "80M"));
+      second = WriteLog(QStringLiteral("bigger.adi"), LogOf(CallsInPairFamilies(1500), "80M"));
     else if (outcome == QLatin1String("unreadable"))
       second = FDir.filePath(QStringLiteral("missing.adi"));
     bool resultsEmptyAtProgress = true;
@@ -892,7 +892,7 @@ class TForm1Test : public QObject {
     QFETCH(QString, phase);
     ImportCalls({"Q5XY", "Q7XY"});
     QCOMPARE(FForm->Index().Count(), std::size_t{2});
-    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
+    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(CallsInPairFamilies(1500)));
     {
       ProgressWatcher canceller([&](TProgress& progress) {
         if (ProgressCaption(progress) == phase)
@@ -955,7 +955,7 @@ class TForm1Test : public QObject {
   }
   void closingWhileCommandRunsEndsCleanly() {
     QFETCH(QString, button);
-    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(PairFamilies(1500)));
+    const QString log = WriteLog(QStringLiteral("families.adi"), LogOf(CallsInPairFamilies(1500)));
     ChooseBand(0);
     Import(log);
     if (button == QLatin1String("Button3")) FDialogs->Answers.push_back(log);
@@ -1259,7 +1259,7 @@ class TForm1Test : public QObject {
   }
   void lastBandChosenDuringAReadWins() {
     QFETCH(bool, keyboard);
-    std::string log = LogOf(PairFamilies(1500));
+    std::string log = LogOf(CallsInPairFamilies(1500));
     log += testing::Qso("Q3CD", "80M") + testing::Qso("Q4EF", "160M");
     const QString path = WriteLog(QStringLiteral("bands.adi"), log);
     FForm->show();

@@ -144,12 +144,15 @@ class Oracle {
 // K-th time the running step asks whether to stop.
 class Operator : public ProgressSink {
  public:
-  Operator(std::size_t K, std::function<bool()> Act) : k_(K), act_(std::move(Act)) {}
+  // Act runs at question K; it counts as the operator's (Acted) unless it
+  // is only the front end's idle time.
+  Operator(std::size_t K, std::function<bool()> Act, bool Operators = true)
+      : k_(K), act_(std::move(Act)), operators_(Operators) {}
   void Start(const std::string&, std::size_t, bool) override { cancelled_ = false; }
   void StepIt() override {}
   bool Cancelled() override {
     if (++asked_ == k_) {
-      acted_ = true;
+      acted_ = operators_;
       cancelled_ = act_();
     }
     return cancelled_;
@@ -159,6 +162,7 @@ class Operator : public ProgressSink {
  private:
   std::size_t k_;
   std::function<bool()> act_;
+  bool operators_;
   std::size_t asked_ = 0;
   bool acted_ = false;
   bool cancelled_ = false;
@@ -239,7 +243,30 @@ class SessionModelTest : public ::testing::TestWithParam<int> {
         return false;
       });
     }
+    if (R.Chance(15)) {
+      Said += " and idle at " + std::to_string(k);
+      return std::make_unique<Operator>(
+          k,
+          [this] {
+            // A front end's idle time that comes while the step lets events
+            // run: the index the step works on is left alone.
+            EXPECT_TRUE(session_.PrepareSearches(1)) << "worked on the index during a step";
+            return false;
+          },
+          false);
+    }
     return std::make_unique<Operator>(0, [] { return false; });
+  }
+
+  // A front end's idle time between steps: what the searches take from the
+  // index worked out in parts of a few entries, or all of it, or nothing.
+  void Idle(Random& R) {
+    static constexpr std::size_t kBudgets[] = {1, 3, 40, std::size_t{1} << 20};
+    const std::size_t budget = kBudgets[R.Below(std::size(kBudgets))];
+    const std::size_t calls = 1 + R.Below(6);
+    steps_.push_back("idle " + std::to_string(calls) + " x " + std::to_string(budget));
+    for (std::size_t i = 0; i < calls; ++i)
+      if (session_.PrepareSearches(budget)) break;
   }
 
   // The model's read of Path on its band; Operator says whether Cancel came.
@@ -493,7 +520,7 @@ class SessionModelTest : public ::testing::TestWithParam<int> {
   }
 
   void Step(Random& R) {
-    switch (R.Below(12)) {
+    switch (R.Below(13)) {
       case 0:
         if (model_.Band < 0) return Await(R);
         [[fallthrough]];
@@ -506,6 +533,8 @@ class SessionModelTest : public ::testing::TestWithParam<int> {
         return Import(R);
       case 6:
         return Drop(R);
+      case 12:
+        return Idle(R);
       default:
         return Search(R);
     }

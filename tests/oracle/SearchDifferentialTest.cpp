@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Differential.h"
@@ -139,6 +140,38 @@ TEST_P(EverySearch, RunTwiceGivesTheSameLinesAsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, EverySearch, ::testing::ValuesIn(kHandSearches), ByCaseName());
+
+// A session keeps what its searches work out of the index, worked out in
+// parts while the front end idles: the six searches, in any order, on an
+// index worked out in parts of any size or not at all, write what they
+// write on an index of their own.
+TEST(OraclePreparedIndex, SearchesAfterAnyPartWasWorkedOutGiveTheSameLines) {
+  Random R(4350);
+  for (int Case = 0; Case < 200; ++Case) {
+    CallIndex Index;
+    if (R.Chance(70)) {
+      vorantis::BuildCallIndex(RandomCalls(R, R.Below(300)), Index);
+    } else {
+      Index = RandomHandMadeIndex(R, R.Below(200));
+    }
+    PreparedIndex Prepared(Index);
+    const std::size_t Budget = 1 + R.Below(R.Chance(50) ? 8 : 400);
+    const std::size_t Calls = R.Below(12);
+    for (std::size_t I = 0; I < Calls && !Prepared.Work(Budget); ++I) {
+    }
+    std::vector<HandSearch> Order;
+    for (const HandSearchInfo& Info : kHandSearches) Order.push_back(Info.Id);
+    for (std::size_t I = Order.size(); I > 1; --I) std::swap(Order[I - 1], Order[R.Below(I)]);
+    for (const HandSearch Search : Order) {
+      NullProgress Quiet;
+      const SearchOutput Core = vorantis::RunHandSearch(Search, Prepared, Index.Count(), Quiet);
+      const SearchOutput Expected = reference::RunHandSearch(Search, Index, Index.Count(), Quiet);
+      ASSERT_TRUE(SameOutput(Expected, Core)) << InfoOf(Search).Name << ", case " << Case << ", "
+                                              << Calls << " parts of " << Budget << "\n"
+                                              << Describe(Index);
+    }
+  }
+}
 
 class CancellableSearch : public ::testing::TestWithParam<HandSearchInfo> {};
 

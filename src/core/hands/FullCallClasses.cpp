@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands/FullCallClasses.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -42,28 +43,40 @@ bool SameFullCall(const CallIndex& index, std::size_t a, std::size_t b) {
 
 }  // namespace
 
-FullCallClasses::FullCallClasses(const CallIndex& Index) : classOf_(Index.Count()) {
-  std::vector<std::uint32_t> all(Index.Count());
-  for (std::uint32_t k = 0; k < Index.Count(); ++k) all[k] = k;
-  Number(Index, all);
-}
+FullCallClasses::FullCallClasses(const CallIndex& Index)
+    : index_(&Index), classOf_(Index.Count()), firstOfClass_(Index.Count()) {}
 
 FullCallClasses::FullCallClasses(const CallIndex& Index, std::span<const std::uint32_t> Entries)
-    : classOf_(Index.Count()) {
-  Number(Index, Entries);
+    : index_(&Index), classOf_(Index.Count()), firstOfClass_(Entries.size()) {
+  Number(Entries);
+  firstOfClass_ = EntryTable();
+  numbered_ = Index.Count();
+}
+
+bool FullCallClasses::Work(std::size_t Budget) {
+  const std::size_t count = index_->Count();
+  if (numbered_ == count) return true;
+  const std::size_t part = std::min(Budget, count - numbered_);
+  std::vector<std::uint32_t> entries(part);
+  for (std::size_t i = 0; i < part; ++i) entries[i] = static_cast<std::uint32_t>(numbered_ + i);
+  Number(entries);
+  numbered_ += part;
+  if (numbered_ < count) return false;
+  firstOfClass_ = EntryTable();  // needed no more
+  return true;
 }
 
 // The full calls are hashed first, so that the slots of the entries a few
 // places on can be fetched while one is looked up.
-void FullCallClasses::Number(const CallIndex& index, std::span<const std::uint32_t> entries) {
+void FullCallClasses::Number(std::span<const std::uint32_t> entries) {
   constexpr std::size_t kAhead = 8;
-  EntryTable firstOfClass(entries.size());
+  const CallIndex& index = *index_;
   std::vector<std::uint64_t> hashes(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) hashes[i] = HashOfFullCall(index, entries[i]);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i + kAhead < entries.size()) firstOfClass.Prefetch(hashes[i + kAhead]);
+    if (i + kAhead < entries.size()) firstOfClass_.Prefetch(hashes[i + kAhead]);
     const std::uint32_t entry = entries[i];
-    const std::uint32_t first = firstOfClass.FindOrAdd(
+    const std::uint32_t first = firstOfClass_.FindOrAdd(
         hashes[i], entry, [&](std::uint32_t other) { return SameFullCall(index, other, entry); });
     classOf_[entry] = first == entry ? static_cast<std::uint32_t>(count_++) : classOf_[first];
   }

@@ -5,10 +5,9 @@ namespace vorantis {
 
 ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink) : index_(Index), sink_(Sink) {}
 
-ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink,
+ResultLines::ResultLines(const CallIndex& Index, ResultSink& Sink, const FullCallClasses& Classes,
                          std::span<const std::uint32_t> Entries)
-    : index_(Index), sink_(Sink) {
-  classes_.emplace(Index, Entries);
+    : index_(Index), sink_(Sink), classes_(&Classes) {
   written_.assign(classes_->Count(), false);
   for (std::uint32_t k : Entries)
     if (!separatorClass_ && ReadsAsSeparator(k)) separatorClass_ = classes_->Of(k);

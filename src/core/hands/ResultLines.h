@@ -24,9 +24,10 @@ class ResultLines {
  public:
   // A list that is not looked over: its lines are only handed on.
   ResultLines(const CallIndex& Index, ResultSink& Sink);
-  // A list looked over that can hold only the full calls of Entries: the
-  // classes are made for those alone.
-  ResultLines(const CallIndex& Index, ResultSink& Sink, std::span<const std::uint32_t> Entries);
+  // A list looked over that can hold only the full calls of Entries, told
+  // apart by Classes (which must number at least those, and outlive it).
+  ResultLines(const CallIndex& Index, ResultSink& Sink, const FullCallClasses& Classes,
+              std::span<const std::uint32_t> Entries);
 
   // Appends the full call of Entry.
   void AddCall(std::size_t Entry);
@@ -53,7 +54,7 @@ class ResultLines {
 
   const CallIndex& index_;
   ResultSink& sink_;
-  std::optional<FullCallClasses> classes_;
+  const FullCallClasses* classes_ = nullptr;
   std::vector<bool> written_;  // by class
   // The class of a full call that reads "------", if the index has one: such
   // a line and the separator are the same line.

@@ -141,8 +141,9 @@ char FirstDigit(std::string_view S) {
   return '\0';
 }
 
-bool FindRoyalFlushes(const CallIndex& Index, std::size_t InputCount, ProgressSink& Progress,
+bool FindRoyalFlushes(PreparedIndex& Prepared, std::size_t InputCount, ProgressSink& Progress,
                       ResultSink& Results) {
+  const CallIndex& Index = Prepared.Index();
   SearchPasses passes(Progress, "Finding royal flushes", InputCount);
   PartnerBuckets buckets(Index);
   ResultLines results(Index, Results);

@@ -83,6 +83,7 @@ void Session::ReadLog(const std::string& Path, ProgressSink& Progress) {
   logBand_ = BandName();
   input_.clear();
   index_.Clear();
+  prepared_.Reset();
   ImportResult imported = ImportAdifFile(Path, BandChoiceCode(band_), Progress);
   lastImport_ = imported.Status;
   inputNote_ = ImportNote(Path, logBand_, imported);
@@ -130,11 +131,15 @@ void Session::RunSearch(HandSearch Search, ProgressSink& Progress) {
   search_ = Search;
   results_ = CompactResults();
   resultsFrom_ = input_.size();
-  cancelled_ = !RunHandSearch(Search, index_, input_.size(), Progress, results_);
+  cancelled_ = !RunHandSearch(Search, prepared_, input_.size(), Progress, results_);
   resultsNote_ = loaded_ ? SearchNote(Search, resultsFrom_, results_.Count(), results_.Separators(),
                                       cancelled_)
                          : NothingToSearchNote();
   memo_.insert(memo_.end(), results_.Trace().begin(), results_.Trace().end());
+}
+
+bool Session::PrepareSearches(std::size_t Budget) {
+  return running_ || prepared_.Work(Budget);
 }
 
 std::string_view Session::ResultsCaption() const {

@@ -73,6 +73,16 @@ class Session {
   // Runs Search over the index; a cancel keeps the complete groups.
   void RunSearch(HandSearch Search, ProgressSink& Progress);
 
+  // For a front end's idle time: works out about Budget entries' worth of
+  // what the searches take from the index alone (PreparedIndex), so that a
+  // search starts at its writing. Changes nothing a step shows. True when
+  // there is nothing to do now: all is worked out, or a step runs.
+  bool PrepareSearches(std::size_t Budget = kIdleEntries);
+  // A budget that keeps a call of PrepareSearches to a millisecond or two
+  // in the slowest build (WebAssembly), so that a command the operator
+  // gives meanwhile hardly waits.
+  static constexpr std::size_t kIdleEntries = 16384;
+
   // ----- State -----------------------------------------------------------
 
   // Whether a step is running (a front end letting events run within it).
@@ -133,6 +143,7 @@ class Session {
   bool loaded_ = false;
   std::vector<std::string> input_;
   CallIndex index_;
+  PreparedIndex prepared_{index_};  // forgotten whenever index_ changes
   ListNote inputNote_;
   std::optional<HandSearch> search_;
   bool cancelled_ = false;
