@@ -112,6 +112,7 @@ class TForm1::CommandScope {
     if (FFocus != nullptr && FFocus->isEnabled()) FFocus->setFocus(Qt::OtherFocusReason);
     // The operator closed the window while the command ran; now it can go.
     if (FForm.FCloseRequested) QTimer::singleShot(0, &FForm, &QWidget::close);
+    FForm.FIdle->start();
   }
   CommandScope(const CommandScope&) = delete;
   CommandScope& operator=(const CommandScope&) = delete;
@@ -128,8 +129,15 @@ TForm1::TForm1(std::unique_ptr<UserDialogs> Dialogs, QWidget* Parent)
       FDialogs(Dialogs ? std::move(Dialogs) : std::make_unique<DesktopDialogs>()),
       FBands(new QButtonGroup(this)),
       FInputLines(new LineListModel(this)),
-      FResultLines(new LineListModel(this)) {
+      FResultLines(new LineListModel(this)),
+      FIdle(new QTimer(this)) {
   ui->setupUi(this);
+  // A part at a time whenever no event waits, until all is done (or a
+  // command runs: the command's end starts it again).
+  FIdle->setInterval(0);
+  connect(FIdle, &QTimer::timeout, this, [this] {
+    if (FSession.PrepareSearches()) FIdle->stop();
+  });
   // The design's layout, grown with a larger desktop font. The lists are as
   // narrow as the design made them; the font is chosen so that a
   // ten-character call (a special-event call) fits them.

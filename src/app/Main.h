@@ -27,6 +27,7 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -106,6 +107,8 @@ class TForm1 : public QWidget {
   std::size_t FMemoShown = 0;  // the session's royal-flush notes in Memo1
   bool FRunning = false;
   TProgress* FProgress = nullptr;  // the running command's dialog, if it has one
+  // Between commands: works out what the searches take from the index.
+  QTimer* FIdle;
   bool FCloseRequested = false;
 };
 

@@ -55,10 +55,10 @@ EM_JS(void, web_lines, (const char* list, const char* bytes, std::size_t size,
   self.vorantisLines(UTF8ToString(list), HEAPU8.slice(bytes, bytes + size),
                      HEAPU32.slice(starts >> 2, (starts >> 2) + count), first);
 });
-// The entries of the index that a list's lines are, Count of them, taking
-// the place of what it held (the page holds the index's full calls).
-EM_JS(void, web_entries, (const char* list, const std::uint32_t* entries, std::size_t count), {
-  self.vorantisEntries(UTF8ToString(list), HEAPU32.slice(entries >> 2, (entries >> 2) + count));
+// The results as the entries of the index that their lines are, Count of
+// them, for the answer being made (the page holds the index's full calls).
+EM_JS(void, web_results, (const std::uint32_t* entries, std::size_t count), {
+  self.vorantisResults(HEAPU32.slice(entries >> 2, (entries >> 2) + count));
 });
 EM_JS(void, web_send, (const char* type), { self.vorantisSend(UTF8ToString(type)); });
 // clang-format on
@@ -220,7 +220,7 @@ void SendFullCalls() {
 // the page's full calls, so none is copied here.
 void SendResults() {
   const std::span<const std::uint32_t> items = gSession.Results().Items();
-  web_entries("results", items.data(), items.size());
+  web_results(items.data(), items.size());
 }
 
 void SendNote(const char* Prefix, const ListNote& Note) {
@@ -327,6 +327,12 @@ EMSCRIPTEN_KEEPALIVE void vorantis_search(int Search) {
       },
       true);
   SendState(Changed::Results, gSession.Message());
+}
+
+// Idle time between the page's requests: works out a part of what the
+// searches take from the index alone; true when nothing is left to do.
+EMSCRIPTEN_KEEPALIVE bool vorantis_prepare() {
+  return gSession.PrepareSearches();
 }
 
 // Cancel pressed: the running step hears it at its next question.

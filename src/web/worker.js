@@ -3,22 +3,24 @@
 // takes the page's requests one at a time, each a step of the core's
 // session, and answers with messages:
 //   {facts: true}          -> facts, state   (version, bands, separator, searches)
-//   {band: 0..2}           -> [progress..., lines..., entries,] state
+//   {band: 0..2}           -> [progress..., lines...,] state
 //   {readyToImport: true}  -> state          (its message says why not)
-//   {import: File}         -> progress..., lines..., entries, state
-//   {drop: [File...]}      -> [progress...,] lines..., entries, state
-//   {search: 0..5}         -> progress..., entries, state
+//   {import: File}         -> progress..., lines..., state
+//   {drop: [File...]}      -> [progress...,] lines..., state
+//   {search: 0..5}         -> progress..., state
 //   {cancel: true}            the running search stops at its next question
-//   {cancelledImport: File, band: 0..2} -> lines..., entries, state
+//   {cancelledImport: File, band: 0..2} -> lines..., state
 //                              (a new worker: what the cancelled read left)
 // lines: {list, bytes, starts, first} (starts: where each line of bytes
 // starts in the whole list; first: the list's lines start afresh), for the
 // input list and the index's full calls ('full-calls', entry k as line k).
-// entries: {list, entries}, the results as entry numbers of the index
-// (0xFFFFFFFF for the separator that closes a group).
+// A state whose step may have changed the results carries them as
+// results: the entry numbers of the index (0xFFFFFFFF for the separator
+// that closes a group), in the one message that ends the step.
 // The files a session may read again (the log of the lists, a dropped log
 // waiting for a band) stay in the worker's file system, each in a folder of
-// its own.
+// its own. Between requests the core works out what its searches take from
+// the index (see Idle time below).
 
 let answer = {};
 let session = {};  // the last state sent
@@ -29,8 +31,7 @@ self.vorantisText = (key, text, more) => {
 self.vorantisNumber = (key, value) => (answer[key] = value);
 self.vorantisLines = (list, bytes, starts, first) =>
   postMessage({type: 'lines', list, bytes, starts, first}, [bytes.buffer, starts.buffer]);
-self.vorantisEntries = (list, entries) =>
-  postMessage({type: 'entries', list, entries}, [entries.buffer]);
+self.vorantisResults = (entries) => (answer.results = entries);
 self.vorantisSend = (type) => {
   const message = Object.assign({type}, answer);
   answer = {};
@@ -38,7 +39,7 @@ self.vorantisSend = (type) => {
     session = message;
     keepOnly([message.logPath, message.pendingLog]);
   }
-  postMessage(message);
+  postMessage(message, message.results ? [message.results.buffer] : []);
 };
 
 // The core reads a File once, under a phase without a total (a second pass
@@ -240,6 +241,17 @@ async function Answer(request) {
   } else if ('search' in request) await Step('vorantis_search', null, request.search);
 }
 
+// ---- Idle time: while no request waits, the core works out what its
+// searches take from the index, a part at a time (about a millisecond or
+// two each), so that a search starts at its writing and a request that
+// comes meanwhile waits for one part at most.
+
+const idle = new MessageChannel();
+let waiting = 0;  // requests taken and not yet answered
+idle.port1.onmessage = () => {
+  if (waiting === 0 && !stepping && !_vorantis_prepare()) idle.port2.postMessage(0);
+};
+
 let queue = Promise.resolve();
 function Take(request) {
   if ('cancel' in request) {
@@ -247,8 +259,11 @@ function Take(request) {
     if (stepping) _vorantis_cancel();
     return;
   }
+  ++waiting;
   queue = queue.then(() => Answer(request)).catch((error) =>
-    postMessage({type: 'failed', message: String(error.message || error)}));
+    postMessage({type: 'failed', message: String(error.message || error)})).finally(() => {
+    if (--waiting === 0) idle.port2.postMessage(0);
+  });
 }
 
 const pending = [];

@@ -10,8 +10,11 @@
 // (the command ended and its layout forced), and to the next frame the
 // browser draws after that, which adds the wait for the display (up to a
 // frame, 16.7 ms at 60 Hz) that no work of the page shortens. vorantis-cli's
-// times are wall times of the whole process; a search's is its run less the
-// import's (median less median). Prints Markdown tables: min and median
+// times are wall times of the whole process, each the best of three runs in
+// a row; a search's is its run less the import's (median less median). The
+// page's worker works out what the searches take from the index between its
+// requests, as it does for an operator, so a search clicked after another
+// command (here: after vorantis-cli's runs) finds that done. Prints Markdown tables: min and median
 // seconds and the page's ratios to the CLI, then the tab's memory.
 import {execFileSync} from 'node:child_process';
 import {readFileSync, readdirSync} from 'node:fs';
@@ -34,6 +37,16 @@ function wall(program, args) {
   const start = performance.now();
   execFileSync(program, args, {stdio: ['ignore', 'ignore', 'ignore'], maxBuffer: 1 << 30});
   return (performance.now() - start) / 1000;
+}
+
+// vorantis-cli's best of kCliTries runs in a row: a search's own time is the
+// difference of two process times of some 0.15 s, which a single run of
+// each on a shared machine buries in its noise.
+const kCliTries = 3;
+function cliWall(args) {
+  let best = Infinity;
+  for (let t = 0; t < kCliTries; ++t) best = Math.min(best, wall(cli, args));
+  return best;
 }
 
 // Runs Start in the page and resolves to the seconds until the command it
@@ -102,11 +115,11 @@ const shapes = new Map();
 for (let run = 0; run < runs; ++run) {
   for (const log of logs) {
     record(`${log} cat`, wall('cat', [log]));
-    record(`${log} cli`, wall(cli, ['--band', '40M', log]));
+    record(`${log} cli`, cliWall(['--band', '40M', log]));
     recordPage(`${log} page`, await pageImport(page, log));
     shapes.set(log, await page.evaluate(() => inputLines.count));
     for (const [index, search] of kSearches.entries()) {
-      record(`${log} cli ${search}`, wall(cli, ['--band', '40M', '--search', search, log]));
+      record(`${log} cli ${search}`, cliWall(['--band', '40M', '--search', search, log]));
       recordPage(`${log} page ${search}`, await timeInPage(page, index));
       if (run === 0) record(`${log} lines ${search}`, await page.evaluate(() => resultLines.count));
     }
@@ -119,7 +132,9 @@ const peakMB = rendererPeakMB(chromium.profile);
 await chromium.close();
 await server.close();
 
+// Seconds to the millisecond; a search's to a tenth of one.
 const f = (seconds) => seconds.toFixed(3);
+const fine = (seconds) => seconds.toFixed(4);
 console.log(`${runs} interleaved runs; wall seconds, min / median. The page: to its list drawn ` +
   '(laid out in the document), and to the next frame after that; ratios = page / vorantis-cli ' +
   '(medians).');
@@ -129,19 +144,20 @@ for (const log of logs) {
   console.log('| Step | cat | vorantis-cli | page, drawn | page, frame | drawn / cli | frame / cli |');
   console.log('|---|---:|---:|---:|---:|---:|---:|');
   const both = (key) => [times.get(`${key} drawn`), times.get(`${key} frame`)];
-  const pageColumns = (cli, [drawn, frame]) =>
+  const pageColumns = (cli, [drawn, frame], f) =>
     `${f(min(drawn))} / ${f(median(drawn))} | ${f(min(frame))} / ${f(median(frame))} | ` +
     `${(median(drawn) / median(cli)).toFixed(2)} | ${(median(frame) / median(cli)).toFixed(2)} |`;
   const c = times.get(`${log} cat`);
   const i = times.get(`${log} cli`);
   console.log(`| import, 40M | ${f(min(c))} / ${f(median(c))} | ${f(min(i))} / ${f(median(i))} | ` +
-    pageColumns(i, both(`${log} page`)));
+    pageColumns(i, both(`${log} page`), f));
   for (const search of kSearches) {
-    // The CLI's search alone: its run less the import, never below a millisecond.
+    // The CLI's search alone: its run less the import, never below a
+    // millisecond (below that, the difference is the machine's noise).
     const s = times.get(`${log} cli ${search}`).map((t) => Math.max(0.001, t - median(i)));
     const lines = times.get(`${log} lines ${search}`)[0];
-    console.log(`| ${search} (${lines} lines) | | ${f(min(s))} / ${f(median(s))} | ` +
-      pageColumns(s, both(`${log} page ${search}`)));
+    console.log(`| ${search} (${lines} lines) | | ${fine(min(s))} / ${fine(median(s))} | ` +
+      pageColumns(s, both(`${log} page ${search}`), fine));
   }
 }
 console.log(`\nThe tab's memory at the end: the worker's WebAssembly memory ${wasmMB.toFixed(0)} MB, ` +

@@ -248,10 +248,13 @@ async function runStep(request) {
         if (message.first && store === fullCalls) resultLines.clear();
         store.append(message.bytes, message.starts);
         changed.add(message.list);
-      } else if (message.type === 'entries') {
-        stores[message.list].show(message.entries);
-        changed.add(message.list);
-      } else if (message.type === 'state') finish(message);
+      } else if (message.type === 'state') {
+        if (message.results) {
+          resultLines.show(message.results);
+          changed.add('results');
+        }
+        finish(message);
+      }
       else if (message.type === 'failed') finish({failed: message.message});
     };
     worker.postMessage(request);

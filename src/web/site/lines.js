@@ -266,29 +266,36 @@ class LineListView {
     return top * this.ratio;
   }
 
-  // Draws the rows in sight when the list is scrolled to Top.
+  // Draws the rows in sight when the list is scrolled to Top. The row
+  // elements are kept from one drawing to the next and only what changed in
+  // each is set: a new element for each row would have the browser style
+  // and lay out every one of them anew.
   draw(top = this.element.scrollTop) {
     const count = this.store.count;
     const offset = this.offset(top);
     const first = Math.max(0, Math.floor(offset / this.rowHeight) - 2);
     const visible = Math.ceil(this.viewHeight / this.rowHeight) + 4;
     const last = Math.min(count, first + visible);
-    const rows = [];
-    for (let i = first; i < last; ++i) {
+    const rows = this.rows.children;
+    while (rows.length > Math.max(0, last - first)) this.rows.lastChild.remove();
+    while (rows.length < last - first) {
       const row = document.createElement('div');
       row.className = 'row';
-      row.id = `${this.element.id}-row-${i}`;
       row.setAttribute('role', 'option');
+      this.rows.append(row);
+    }
+    for (let i = first; i < last; ++i) {
+      const row = rows[i - first];
+      row.id = `${this.element.id}-row-${i}`;
       row.setAttribute('aria-setsize', count);
       row.setAttribute('aria-posinset', i + 1);
       row.setAttribute('aria-selected', this.isSelected(i) ? 'true' : 'false');
-      if (i === this.active) row.classList.add('active');
+      row.classList.toggle('active', i === this.active);
       row.style.top = i * this.rowHeight - offset + top + 'px';
-      row.textContent = this.store.text(i);
+      const text = this.store.text(i);
+      if (row.textContent !== text) row.textContent = text;
       row.dataset.index = i;
-      rows.push(row);
     }
-    this.rows.replaceChildren(...rows);
     if (this.active >= first && this.active < last)
       this.element.setAttribute('aria-activedescendant', `${this.element.id}-row-${this.active}`);
     else this.element.removeAttribute('aria-activedescendant');
