@@ -9,6 +9,7 @@ void PreparedIndex::Reset() {
   flushes_.reset();
   threeLetters_.reset();
   straightFlushes_.reset();
+  royalFlushes_.reset();
 }
 
 namespace {
@@ -29,7 +30,7 @@ bool Done(std::optional<Part>& part, const CallIndex& index, std::size_t budget)
 bool PreparedIndex::Work(std::size_t Budget) {
   return Done(families_, index_, Budget) && Done(classes_, index_, Budget) &&
          Done(flushes_, index_, Budget) && Done(threeLetters_, index_, Budget) &&
-         Done(straightFlushes_, index_, Budget);
+         Done(straightFlushes_, index_, Budget) && Done(royalFlushes_, index_, Budget);
 }
 
 }  // namespace vorantis

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the searches work out from the index alone before they write a line:
 // the pairs' families, the classes of the full calls, and the buckets of the
-// flushes, the three-letter hands and the straight flushes. They are kept beside the index, so
+// flushes, the three-letter hands, the straight flushes and the royal
+// flushes. They are kept beside the index, so
 // that a search of the same calls again starts at its writing, and a front
 // end can work them out while it waits for the operator (Work); each is
 // finished when a search first asks for it, from where Work left it. None of
@@ -18,6 +19,7 @@
 #include "hands/FlushBuckets.h"
 #include "hands/FullCallClasses.h"
 #include "hands/PairFamilies.h"
+#include "hands/RoyalFlushBuckets.h"
 #include "hands/StraightFlushBuckets.h"
 #include "hands/ThreeLetterBuckets.h"
 
@@ -46,6 +48,8 @@ class PreparedIndex {
   const FlushBuckets& Flushes() { return Finished(flushes_); }
   const ThreeLetterBuckets& ThreeLetters() { return Finished(threeLetters_); }
   const StraightFlushBuckets& StraightFlushes() { return Finished(straightFlushes_); }
+  // Not const: the partners of a bucket are merged when first asked for.
+  RoyalFlushBuckets& RoyalFlushes() { return Finished(royalFlushes_); }
 
  private:
   template <class Part>
@@ -61,6 +65,7 @@ class PreparedIndex {
   std::optional<FlushBuckets> flushes_;
   std::optional<ThreeLetterBuckets> threeLetters_;
   std::optional<StraightFlushBuckets> straightFlushes_;
+  std::optional<RoyalFlushBuckets> royalFlushes_;
 };
 
 }  // namespace vorantis
