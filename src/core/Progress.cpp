@@ -22,6 +22,23 @@ void ProgressCounter::StepIt() {
   }
 }
 
+// The steps between redraws are counted at once; each redraw comes at the
+// step where StepIt would make it.
+void ProgressCounter::StepBy(std::size_t Steps) {
+  while (Steps > 0) {
+    const std::size_t untilRedraw = FStepSize + 1 - FStepCount;
+    if (Steps < untilRedraw) {
+      FStepCount += Steps;
+      FPosition += Steps;
+      return;
+    }
+    FStepCount += untilRedraw - 1;
+    FPosition += untilRedraw - 1;
+    Steps -= untilRedraw;
+    StepIt();  // the one that redraws
+  }
+}
+
 // Only a redraw lets the user interface run, so only a redrawing step can
 // change the answer to Cancelled(): the steps between redraws are counted
 // at once.

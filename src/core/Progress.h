@@ -17,6 +17,11 @@ class ProgressSink {
   virtual void Start(const std::string& Caption, std::size_t Total, bool Cancellable) = 0;
   // One step done.
   virtual void StepIt() = 0;
+  // Steps times StepIt(). A display may count the steps at once where it
+  // draws nothing between them.
+  virtual void StepBy(std::size_t Steps) {
+    for (std::size_t i = 0; i < Steps; ++i) StepIt();
+  }
   // Whether the operator asked to stop.
   virtual bool Cancelled() = 0;
   // Steps times StepIt(), each followed by Cancelled(): true as soon as that
@@ -47,6 +52,7 @@ class NullProgress : public ProgressSink {
  public:
   void Start(const std::string&, std::size_t, bool) override {}
   void StepIt() override {}
+  void StepBy(std::size_t) override {}
   bool Cancelled() override { return false; }
   bool StepsCancelled(std::size_t) override { return false; }
   bool WantsTotals() const override { return false; }
@@ -59,6 +65,7 @@ class ProgressCounter : public ProgressSink {
  public:
   void Start(const std::string& Caption, std::size_t Total, bool Cancellable) override;
   void StepIt() override;
+  void StepBy(std::size_t Steps) override;
   bool Cancelled() override { return FCancelled; }
   bool StepsCancelled(std::size_t Steps) override;
   // What the Cancel button does: the operation sees it at its next question.

@@ -96,14 +96,16 @@ class WorkerProgress : public ProgressCounter {
     web_progress_start(Caption.data(), Caption.size(), static_cast<double>(Total()), Cancellable());
   }
   // The bar moves at most once a frame: a message per redraw (a hundred a
-  // phase) would cost a short search more than its drawing is worth.
+  // phase) would cost a short search more than its drawing is worth. A
+  // redraw never pauses: a search lets the messages in at its questions
+  // (RunPendingEvents, every few passes), and a read never does; so the
+  // progress's counting is not made able to pause, which would slow every
+  // step of a search.
   void OnRedraw() override {
     const double now = emscripten_get_now();
-    if (now - lastStep_ >= kFrameMs) {
-      web_progress(static_cast<double>(Position()));
-      lastStep_ = now;
-    }
-    LetMessagesIn();
+    if (now - lastStep_ < kFrameMs) return;
+    web_progress(static_cast<double>(Position()));
+    lastStep_ = now;
   }
 
  private:

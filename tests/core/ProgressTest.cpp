@@ -33,6 +33,30 @@ TEST(ProgressCounter, RedrawsEveryStepSizePlusOneSteps) {
   EXPECT_EQ(RedrawsAfter(250, 10), (std::vector<std::size_t>{3, 6, 9}));
 }
 
+// A search skips the passes it has no work for in runs (StepBy): the display
+// must redraw at the very steps, and end at the position, of one StepIt a step.
+TEST(ProgressCounter, StepsInRunsRedrawWhereSingleStepsDo) {
+  struct Case {
+    std::size_t Total;
+    std::vector<std::size_t> Runs;
+  };
+  const std::vector<Case> cases = {
+      {0, {3}},   {99, {0, 1, 2}},  {150, {5, 1}},    {250, {2, 1, 3, 4, 1}},
+      {250, {9}}, {1000, {7, 300}}, {1000, {11, 11}}, {1000, {1000}},
+  };
+  for (const Case& c : cases) {
+    std::size_t steps = 0;
+    CountingDisplay display;
+    display.Start("x", c.Total, true);
+    for (const std::size_t run : c.Runs) {
+      display.StepBy(run);
+      steps += run;
+    }
+    EXPECT_EQ(display.Redraws, RedrawsAfter(c.Total, steps)) << "total " << c.Total;
+    EXPECT_EQ(display.Position(), steps) << "total " << c.Total;
+  }
+}
+
 TEST(ProgressCounter, StartResetsCountAndCancel) {
   CountingDisplay display;
   display.Start("Analyzing", 250, true);

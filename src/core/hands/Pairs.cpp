@@ -48,21 +48,22 @@ bool FindPairs(PreparedIndex& Prepared, std::size_t InputCount, ProgressSink& Pr
       Prepared.HasClasses() ? Prepared.Classes() : own.emplace(index, families.Candidates());
   ResultLines results(index, Results, classes, families.Candidates());
 
+  // Only the candidates' passes have work: the others are skipped (a pass
+  // each all the same, for the progress).
   std::vector<bool> written(index.Count());  // by family
-  for (std::size_t j = 0; j < index.Count(); ++j) {
-    if (!passes.Begin()) return false;
+  std::size_t next = 0;                      // the first pass not begun
+  for (const std::uint32_t j : families.Candidates()) {
+    if (!passes.Skip(j - next) || !passes.Begin()) return false;
+    next = j + 1;
     if (results.Stopped()) return true;
     const std::uint32_t family = families.FamilyOf(j);
-    // One different call: no partner. Calls different only in letter case:
-    // the group would hold a single line, which is not written.
-    if (!families.HasGroup(family)) continue;
     if (!written[family]) {
       WriteFamily(index, families, family, j, results);
       written[family] = true;
     }
     results.CloseGroup();
   }
-  return true;
+  return passes.Skip(index.Count() - next);
 }
 
 }  // namespace vorantis

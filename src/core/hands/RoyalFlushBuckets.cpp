@@ -33,6 +33,7 @@ bool RoyalFlushBuckets::Work(std::size_t Budget) {
     keys_[d] =
         BucketKey(suffix[0], suffix[1], firstDigit_[d], static_cast<unsigned char>(suffix[2]));
     sorted_.push_back(static_cast<std::uint32_t>(d));
+    if (suffix.size() == 3) threeLetters_.push_back(static_cast<std::uint32_t>(d));
   }
   keyed_ = last;
   if (keyed_ < index_.Count()) return false;

@@ -27,6 +27,9 @@ class RoyalFlushBuckets {
   bool Done() const { return done_; }
 
   char FirstDigitOf(std::size_t Entry) const { return firstDigit_[Entry]; }
+  // The entries whose suffix has exactly three letters, in index order: the
+  // search's own.
+  std::span<const std::uint32_t> ThreeLetterEntries() const { return threeLetters_; }
 
   // The partners of entry J (a three-letter suffix), in index order. They
   // depend only on J's bucket, so each bucket's are merged the first time
@@ -49,6 +52,7 @@ class RoyalFlushBuckets {
   std::vector<char> firstDigit_;
   std::vector<std::uint32_t> keys_;    // by entry, while sorting
   std::vector<std::uint32_t> sorted_;  // entries with three or more suffix letters
+  std::vector<std::uint32_t> threeLetters_;
   std::size_t keyed_ = 0;
   bool done_ = false;
   std::vector<Run> runs_;

@@ -43,19 +43,22 @@ bool FindRoyalFlushes(PreparedIndex& Prepared, std::size_t InputCount, ProgressS
   RoyalFlushBuckets& buckets = Prepared.RoyalFlushes();
   ResultLines results(Index, Results);
 
-  for (std::size_t j = 0; j < Index.Count(); ++j) {
-    if (!passes.Begin()) return false;
+  // Only the passes of the entries with a three-letter suffix have work:
+  // the others are skipped (a pass each all the same, for the progress).
+  std::size_t next = 0;  // the first pass not begun
+  for (const std::uint32_t j : buckets.ThreeLetterEntries()) {
+    if (!passes.Skip(j - next) || !passes.Begin()) return false;
+    next = j + 1;
     if (results.Stopped()) return true;
-    const std::string& suffix = Index.SuffixList[j];
-    if (suffix.size() != 3) continue;
-    if (suffix.starts_with("CA")) Results.AddTrace(TraceLine(Index, j, buckets.FirstDigitOf(j)));
+    if (Index.SuffixList[j].starts_with("CA"))
+      Results.AddTrace(TraceLine(Index, j, buckets.FirstDigitOf(j)));
 
     const std::span<const std::uint32_t> partners = buckets.Partners(j);
     if (partners.empty()) continue;
     results.AddCall(j);
     results.AddGroup(partners);
   }
-  return true;
+  return passes.Skip(Index.Count() - next);
 }
 
 }  // namespace vorantis

@@ -29,10 +29,31 @@ class SearchPasses {
     return !progress_.Cancelled();
   }
 
+  // Passes with no work, as that many calls of Begin: the display is told
+  // and asked the same, but the steps between two questions go at once (a
+  // search skips the entries it has nothing to do for). False when the
+  // search must stop because the operator cancelled during them.
+  bool Skip(std::size_t Passes) {
+    while (Passes > 0) {
+      const std::size_t untilQuestion = kPassesPerQuestion - passCounter_;
+      if (Passes < untilQuestion) {
+        progress_.StepBy(Passes);
+        passCounter_ += Passes;
+        return true;
+      }
+      progress_.StepBy(untilQuestion);
+      Passes -= untilQuestion;
+      progress_.RunPendingEvents();
+      passCounter_ = 0;
+      if (progress_.Cancelled()) return false;
+    }
+    return true;
+  }
+
  private:
-  static constexpr int kPassesPerQuestion = 11;
+  static constexpr std::size_t kPassesPerQuestion = 11;
   ProgressSink& progress_;
-  int passCounter_ = 0;
+  std::size_t passCounter_ = 0;
 };
 
 }  // namespace vorantis
