@@ -29,7 +29,7 @@ bool Done(std::optional<Part>& part, const CallIndex& index, std::size_t budget)
 // One part a call, so that each call's work stays within the budget.
 bool PreparedIndex::Work(std::size_t Budget) {
   return Done(families_, index_, Budget) && Done(classes_, index_, Budget) &&
-         Done(flushes_, index_, Budget) && Done(threeLetters_, index_, Budget) &&
+         Done(threeLetters_, index_, Budget) && Done(flushes_, index_, Budget) &&
          Done(straightFlushes_, index_, Budget) && Done(royalFlushes_, index_, Budget);
 }
 

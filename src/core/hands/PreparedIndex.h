@@ -35,8 +35,9 @@ class PreparedIndex {
   // Forgets everything worked out: the index has changed.
   void Reset();
 
-  // Works out about Budget entries' worth more, in the order the searches'
-  // buttons stand (pairs first); true once everything is (a call that does
+  // Works out about Budget entries' worth more, in the order of the
+  // searches' buttons (the classes, which pairs and flushes share, right
+  // after the pairs' families); true once everything is (a call that does
   // the last of it may still say false: the next says true).
   bool Work(std::size_t Budget);
 
