@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Progress.h"
 
+#include <algorithm>
+
 namespace vorantis {
 
 void ProgressCounter::Start(const std::string& Caption, std::size_t Total, bool Cancellable) {
@@ -40,7 +42,7 @@ void ProgressCounter::StepBy(std::size_t Steps) {
 }
 
 // Only a redraw lets the user interface run, so only a redrawing step can
-// change the answer to Cancelled(): the steps between redraws are counted
+// change the answer to Cancelled(): the steps up to each redraw are counted
 // at once.
 bool ProgressCounter::StepsCancelled(std::size_t Steps) {
   while (Steps > 0) {
@@ -48,16 +50,9 @@ bool ProgressCounter::StepsCancelled(std::size_t Steps) {
       StepIt();
       return true;
     }
-    const std::size_t untilRedraw = FStepSize + 1 - FStepCount;
-    if (Steps < untilRedraw) {
-      FStepCount += Steps;
-      FPosition += Steps;
-      return false;
-    }
-    FStepCount += untilRedraw - 1;
-    FPosition += untilRedraw - 1;
-    Steps -= untilRedraw;
-    StepIt();  // the one that redraws
+    const std::size_t run = std::min(Steps, FStepSize + 1 - FStepCount);
+    StepBy(run);
+    Steps -= run;
     if (FCancelled) return true;
   }
   return false;
